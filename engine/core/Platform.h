@@ -1,0 +1,23 @@
+#pragma once
+// The platform services a scene uses. The runner that builds a scene owns them and keeps them
+// alive for the scene's life; the headless and desktop back ends each fill every slot.
+
+namespace engine {
+
+class KeyValueStore;
+class GameServicesClient;
+class ReviewService;
+class AnalyticsReporter;
+class LinkOpener;
+class HttpClient;
+
+struct Platform {
+    KeyValueStore* store = nullptr;
+    GameServicesClient* games = nullptr;
+    ReviewService* review = nullptr;
+    AnalyticsReporter* analytics = nullptr;
+    LinkOpener* links = nullptr;
+    HttpClient* http = nullptr;
+};
+
+}  // namespace engine

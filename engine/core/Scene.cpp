@@ -1,0 +1,163 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+// A frame longer than this is cut short, so a stall does not make physics run hundreds of steps.
+constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+const std::vector<GameObject*> kNoObjects;
+}  // namespace
+
+Scene::Scene(const ComponentRegistry& registry, Platform platform)
+    : registry_(registry), platform_(platform), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+Scene::~Scene() {
+    routines_.clear();
+    // Children first would not matter for correctness, but the physics world must outlive bodies.
+    objects_.clear();
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name, objects_.size()));
+    GameObject& o = *objects_.back();
+    byName_[name].push_back(&o);
+    byTag_[o.tag()].push_back(&o);
+    if (parent) o.transform().SetParent(&parent->transform(), false);
+    return o;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+const std::vector<GameObject*>& Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? kNoObjects : it->second;
+}
+
+void Scene::Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
+                    GameObject& o) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    auto& v = it->second;
+    v.erase(std::remove(v.begin(), v.end(), &o), v.end());
+}
+
+// Keeps each index in creation order, so "the first object with that name" does not depend on
+// the order of renames and retags.
+static void InsertInCreationOrder(std::vector<GameObject*>& v, GameObject& o) {
+    auto pos = std::upper_bound(v.begin(), v.end(), o.serial(),
+                                [](std::uint64_t s, const GameObject* p) { return s < p->serial(); });
+    v.insert(pos, &o);
+}
+
+void Scene::OnRenamed(GameObject& o, const std::string& oldName) {
+    Unindex(byName_, oldName, o);
+    InsertInCreationOrder(byName_[o.name()], o);
+}
+
+void Scene::OnRetagged(GameObject& o, const std::string& oldTag) {
+    Unindex(byTag_, oldTag, o);
+    InsertInCreationOrder(byTag_[o.tag()], o);
+}
+
+void Scene::OnComponentAdded(Component& c) {
+    if (!begun_) return;  // Begin wakes and starts everything created before it
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.enabled_) c.OnEnable();
+    }
+    if (c.enabled_ && !c.started_ &&
+        std::find(pendingStart_.begin(), pendingStart_.end(), &c) == pendingStart_.end())
+        pendingStart_.push_back(&c);
+}
+
+void Scene::Begin() {
+    if (begun_) return;
+    begun_ = true;
+    // Awake may create objects; index-based loops see them too.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (std::size_t j = 0; j < o.components().size(); ++j) {
+            Component& c = *o.components()[j];
+            if (c.awoken_ || c.removed_) continue;
+            c.awoken_ = true;
+            c.Awake();
+            if (c.enabled_) c.OnEnable();
+        }
+    }
+    for (auto& o : objects_)
+        for (auto& c : o->components())
+            if (c->enabled_ && !c->removed_) pendingStart_.push_back(c.get());
+    StartPending();
+}
+
+void Scene::StartPending() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        std::stable_sort(batch.begin(), batch.end(), [this](Component* a, Component* b) {
+            return registry_.StartOrderOf(*a) < registry_.StartOrderOf(*b);
+        });
+        for (Component* c : batch) {
+            if (c->started_ || c->removed_ || !c->enabled_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+template <class Fn>
+void Scene::ForEachEnabled(Fn&& fn) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (std::size_t j = 0; j < o.components().size(); ++j) {
+            Component& c = *o.components()[j];
+            if (c.enabled_ && c.started_ && !c.removed_) fn(c);
+        }
+    }
+}
+
+void Scene::StartRoutine(Routine r) {
+    if (!r.Step()) return;  // finished without waiting
+    routines_.push_back(std::move(r));
+}
+
+void Scene::Frame(float unscaledSeconds) {
+    if (!begun_) Begin();
+    time_.BeginFrame(std::min(unscaledSeconds, kMaxFrameSeconds));
+    StartPending();
+
+    fixedAccumulator_ += time_.deltaTime();
+    while (fixedAccumulator_ >= time_.fixedDeltaTime() - 1e-7f) {
+        float step = time_.fixedDeltaTime();
+        fixedAccumulator_ -= step;
+        ForEachEnabled([](Component& c) { c.FixedUpdate(); });
+        physics_->Step(step);
+    }
+
+    ForEachEnabled([](Component& c) { c.Update(); });
+
+    // Routines started during this pass wait for the next frame.
+    std::vector<Routine> running;
+    running.swap(routines_);
+    for (auto& r : running)
+        if (r.Step()) routines_.push_back(std::move(r));
+
+    ForEachEnabled([](Component& c) { c.LateUpdate(); });
+    for (auto& o : objects_) o->CollectRemoved();
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The scene: owns the objects and everything a component may reach (time, random numbers, the
+// calendar, the log, input, screen, audio, resources, physics and the platform services).
+// No globals: two scenes can run side by side in one process.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DebugLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/world/Audio.h"
+#include "engine/world/Resources.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class PhysicsWorld;
+
+class Scene {
+public:
+    Scene(const ComponentRegistry& registry, Platform platform);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // Objects. Lookups are O(1) and return nothing when no object matches.
+    GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+    GameObject* Find(const std::string& name) const;           // the first object created with that name
+    GameObject* FindWithTag(const std::string& tag) const;     // the first object created with that tag
+    const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Lifecycle, driven by a runner.
+    void Begin();                          // Awake everything, then Start in the start order
+    void Frame(float unscaledSeconds);     // one frame: fixed steps, Update, routines, LateUpdate
+    bool begun() const { return begun_; }
+
+    void StartRoutine(Routine r);
+    std::size_t runningRoutines() const { return routines_.size(); }
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    DebugLog& log() { return log_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Application& application() { return application_; }
+    AudioMixer& audio() { return audio_; }
+    Resources& resources() { return resources_; }
+    PhysicsWorld& physics() { return *physics_; }
+    const ComponentRegistry& registry() const { return registry_; }
+    const Platform& platform() const { return platform_; }
+    KeyValueStore& store() const { return *platform_.store; }
+
+    // Bookkeeping called by GameObject.
+    void OnComponentAdded(Component& c);
+    void OnRenamed(GameObject& o, const std::string& oldName);
+    void OnRetagged(GameObject& o, const std::string& oldTag);
+
+private:
+    void StartPending();
+    template <class Fn>
+    void ForEachEnabled(Fn&& fn);
+    static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                        const std::string& key, GameObject& o);
+
+    const ComponentRegistry& registry_;
+    Platform platform_;
+    Time time_;
+    Random random_;
+    Clock clock_;
+    DebugLog log_;
+    Input input_;
+    Screen screen_;
+    Application application_;
+    AudioMixer audio_;
+    Resources resources_;
+    std::unique_ptr<PhysicsWorld> physics_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Routine> routines_;
+    float fixedAccumulator_ = 0;
+    bool begun_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The persistent key-value store of the saved progress: integers and strings by key.
+// A key that was never written reads 0 or "". Every write is durable when the call returns;
+// a write the platform refuses (read-only folder, full disk) is logged and play goes on.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual int GetInt(const std::string& key) const = 0;
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    // Pushes everything written so far to durable storage (already true for the SQLite store).
+    virtual void Save() = 0;
+    // Every stored key with its value as text, sorted by key (for the prefs tool and tests).
+    virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The sound output: the master volume of all sound and the sounds started, which a back end plays
+// (the desktop mixer) or keeps for inspection (headless).
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PlayedSound {
+    std::string clip;
+    float volume;  // the source's volume times the master volume at the moment it started
+};
+
+class AudioMixer {
+public:
+    float masterVolume() const { return masterVolume_; }
+    void SetMasterVolume(float v) { masterVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+    void Play(const std::string& clip, float volume) {
+        played_.push_back({clip, volume * masterVolume_});
+        if (sink_) sink_(played_.back());
+    }
+    const std::vector<PlayedSound>& played() const { return played_; }
+    // The desktop back end hears every sound through this.
+    void SetSink(std::function<void(const PlayedSound&)> sink) { sink_ = std::move(sink); }
+
+private:
+    float masterVolume_ = 1;
+    std::vector<PlayedSound> played_;
+    std::function<void(const PlayedSound&)> sink_;
+};
+
+}  // namespace engine
