@@ -10,8 +10,10 @@ class ReviewService;
 class AnalyticsReporter;
 class LinkOpener;
 class HttpClient;
+class DebugLog;
 
 struct Platform {
+    DebugLog* log = nullptr;  // when empty the scene keeps a log of its own
     KeyValueStore* store = nullptr;
     GameServicesClient* games = nullptr;
     ReviewService* review = nullptr;

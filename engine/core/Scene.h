@@ -50,7 +50,7 @@ public:
     Time& time() { return time_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
-    DebugLog& log() { return log_; }
+    DebugLog& log() { return platform_.log ? *platform_.log : ownLog_; }
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
     Application& application() { return application_; }
@@ -78,7 +78,7 @@ private:
     Time time_;
     Random random_;
     Clock clock_;
-    DebugLog log_;
+    DebugLog ownLog_;
     Input input_;
     Screen screen_;
     Application application_;
