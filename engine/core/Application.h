@@ -9,6 +9,7 @@ public:
     std::string systemLanguage = "English";  // the system language by its English name
     std::string productName = "Wall Breaker";
     std::string version = "1.0.0";
+    std::string assetsDir;  // where the scene and the configuration files are read from
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
