@@ -1,0 +1,104 @@
+#include "MenuTranslate.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+struct Language {
+    std::string_view code;
+    MenuTranslateTexts MenuTranslate::*texts;
+};
+
+// The game's own codes ("pr", "jp", "kr"), not ISO ones; the empty code is English too, so a
+// player who never chose a language reads English.
+constexpr Language kLanguages[] = {
+    {"", &MenuTranslate::texts_EN},   {"en", &MenuTranslate::texts_EN}, {"ru", &MenuTranslate::texts_RU},
+    {"es", &MenuTranslate::texts_ES}, {"pr", &MenuTranslate::texts_PR}, {"de", &MenuTranslate::texts_DE},
+    {"fr", &MenuTranslate::texts_FR}, {"it", &MenuTranslate::texts_IT}, {"jp", &MenuTranslate::texts_JP},
+    {"kr", &MenuTranslate::texts_KR},
+};
+
+// "TextTypeRandom" gets the endless word and "TextTypeEndless" the random word: the scene puts
+// each label on the button of the mode it names.
+constexpr MenuTranslateLabel kRequiredLabels[] = {
+    {"ExitText", &MenuTranslateTexts::exitText},
+    {"RateText", &MenuTranslateTexts::rateText},
+    {"LoginText", &MenuTranslateTexts::loginWarningText},
+    {"TextNoInternet", &MenuTranslateTexts::internetText},
+    {"WheelSpinText", &MenuTranslateTexts::swipeText},
+    {"NotEnoughtBallText", &MenuTranslateTexts::TextLockedNotEnought},
+    {"LockedBallText", &MenuTranslateTexts::droneLockedText},
+    {"AdWarningText", &MenuTranslateTexts::serviceNotAvailableText},
+    {"NewLvlUnlockText", &MenuTranslateTexts::newLvlText},
+    {"FailText", &MenuTranslateTexts::failText},
+    {"TextTypeStandard", &MenuTranslateTexts::gameType1Text},
+    {"TextTypeRandom", &MenuTranslateTexts::gameType2Text},
+    {"TextTypeEndless", &MenuTranslateTexts::gameType3Text},
+    {"TextTypeDaily", &MenuTranslateTexts::gameType4Text},
+    {"NewStageType3Text", &MenuTranslateTexts::endlessWellDoneText},
+    {"SizeText", &MenuTranslateTexts::sizeText},
+};
+
+constexpr MenuTranslateLabel kOptionalLabels[] = {
+    {"AgeQuestion", &MenuTranslateTexts::ageQuestionText},
+    {"ConfirmText", &MenuTranslateTexts::confirmText},
+    {"PlaceholderYear", &MenuTranslateTexts::enterYearText},
+    {"TextInvalidYear", &MenuTranslateTexts::invalidYearText},
+    {"EuConsentQuestion1", &MenuTranslateTexts::euConsentQuestion1Text},
+    {"EuConsentQuestion2", &MenuTranslateTexts::euConsentQuestion2Text},
+    {"EuConsentQuestion3", &MenuTranslateTexts::euConsentQuestion3Text},
+    {"EuConsentYesText", &MenuTranslateTexts::euConsentYesText},
+    {"EuConsentNoText", &MenuTranslateTexts::euConsentNoText},
+    {"WatchAdText", &MenuTranslateTexts::watchAd},
+};
+
+}  // namespace
+
+std::span<const MenuTranslateLabel> MenuTranslate::RequiredLabels() {
+    return kRequiredLabels;
+}
+
+std::span<const MenuTranslateLabel> MenuTranslate::OptionalLabels() {
+    return kOptionalLabels;
+}
+
+void MenuTranslate::Start() {
+    SetLanguage(scene().store().GetString("gwk_language"));
+}
+
+void MenuTranslate::SetLanguage(const std::string& lang) {
+    scene().store().SetString("gwk_language", lang);
+    if (const MenuTranslateTexts* chosen = TextsOf(lang)) static_cast<MenuTranslateTexts&>(*this) = *chosen;
+    UpdateControlsLanguage();
+}
+
+void MenuTranslate::UpdateControlsLanguage() {
+    for (const MenuTranslateLabel& label : kRequiredLabels) WriteLabel(label, true);
+    for (const MenuTranslateLabel& label : kOptionalLabels) WriteLabel(label, false);
+}
+
+const MenuTranslateTexts* MenuTranslate::TextsOf(const std::string& lang) const {
+    for (const Language& language : kLanguages)
+        if (language.code == lang) return &(this->*language.texts);
+    return nullptr;
+}
+
+void MenuTranslate::WriteLabel(const MenuTranslateLabel& label, bool required) {
+    const std::string name(label.object);
+    engine::GameObject* object = scene().Find(name);
+    if (!object) {
+        if (required) scene().log().LogError("MenuTranslate: text object '" + name + "' not found");
+        return;
+    }
+    // An optional label that is there but cannot show text is a broken scene, not an absent dialog.
+    engine::Text* text = object->GetComponent<engine::Text>();
+    if (!text) {
+        scene().log().LogError("MenuTranslate: object '" + name + "' has no Text component");
+        return;
+    }
+    text->text = this->*label.text;
+}
