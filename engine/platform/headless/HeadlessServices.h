@@ -1,0 +1,36 @@
+#pragma once
+// The headless back end's platform services: fakes whose answers a test or a command-line flag
+// sets, and recorders of what the game asked for. The store and the log come from the caller.
+#include <memory>
+
+#include "engine/core/Platform.h"
+#include "engine/platform/headless/FakeGameServices.h"
+#include "engine/platform/headless/FakeReviewService.h"
+#include "engine/platform/headless/RecordingAnalytics.h"
+#include "engine/platform/headless/RecordingLinkOpener.h"
+#include "engine/services/HttpClient.h"
+
+namespace engine {
+
+class HeadlessServices {
+public:
+    FakeGameServices games;
+    FakeReviewService review;
+    RecordingAnalytics analytics;
+    RecordingLinkOpener links;
+
+    // A platform that uses these services with the given store, log and HTTP client.
+    Platform MakePlatform(KeyValueStore& store, DebugLog& log, HttpClient* http) {
+        Platform p;
+        p.store = &store;
+        p.log = &log;
+        p.games = &games;
+        p.review = &review;
+        p.analytics = &analytics;
+        p.links = &links;
+        p.http = http;
+        return p;
+    }
+};
+
+}  // namespace engine
