@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Lookup.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
@@ -89,16 +90,9 @@ const MenuTranslateTexts* MenuTranslate::TextsOf(const std::string& lang) const 
 
 void MenuTranslate::WriteLabel(const MenuTranslateLabel& label, bool required) {
     const std::string name(label.object);
-    engine::GameObject* object = scene().Find(name);
-    if (!object) {
-        if (required) scene().log().LogError("MenuTranslate: text object '" + name + "' not found");
-        return;
-    }
+    engine::GameObject* object =
+        required ? engine::RequireObject(scene(), name, "MenuTranslate") : scene().Find(name);
     // An optional label that is there but cannot show text is a broken scene, not an absent dialog.
-    engine::Text* text = object->GetComponent<engine::Text>();
-    if (!text) {
-        scene().log().LogError("MenuTranslate: object '" + name + "' has no Text component");
-        return;
-    }
-    text->text = this->*label.text;
+    if (auto* text = engine::RequireComponent<engine::Text>(scene(), object, "Text", "MenuTranslate"))
+        text->text = this->*label.text;
 }

@@ -88,7 +88,8 @@ MenuTranslate::MenuTranslate()
           .invalidYearText = "Año no válido. Introduce tu año de nacimiento con 4 cifras.",
           .euConsentQuestion1Text = "Nos importan tu privacidad y la seguridad de tus datos. Mantenemos este "
                                     "juego gratis mostrando anuncios.",
-          .euConsentQuestion2Text = "¿Podemos seguir usando tus datos para mostrarte anuncios personalizados?",
+          .euConsentQuestion2Text =
+              "¿Podemos seguir usando tus datos para mostrarte anuncios personalizados?",
           .euConsentQuestion3Text =
               "Puedes cambiar tu elección para este juego en cualquier momento en los ajustes de la "
               "aplicación. Nuestros socios recopilarán datos y usarán un identificador único de tu "
@@ -128,7 +129,8 @@ MenuTranslate::MenuTranslate()
           .invalidYearText = "Ano inválido. Digite o seu ano de nascimento com 4 dígitos.",
           .euConsentQuestion1Text = "Nós nos preocupamos com a sua privacidade e a segurança dos seus dados. "
                                     "Mantemos este jogo gratuito exibindo anúncios.",
-          .euConsentQuestion2Text = "Podemos continuar usando os seus dados para personalizar os anúncios para você?",
+          .euConsentQuestion2Text =
+              "Podemos continuar usando os seus dados para personalizar os anúncios para você?",
           .euConsentQuestion3Text =
               "Você pode mudar a sua escolha para este jogo a qualquer momento nas configurações do "
               "aplicativo. Nossos parceiros coletarão dados e usarão um identificador único do seu "
@@ -168,7 +170,8 @@ MenuTranslate::MenuTranslate()
           .invalidYearText = "Ungültiges Jahr. Bitte gib dein Geburtsjahr vierstellig ein.",
           .euConsentQuestion1Text = "Uns sind deine Privatsphäre und die Sicherheit deiner Daten wichtig. "
                                     "Damit dieses Spiel kostenlos bleibt, zeigen wir Werbung.",
-          .euConsentQuestion2Text = "Dürfen wir deine Daten weiterhin nutzen, um dir passende Werbung zu zeigen?",
+          .euConsentQuestion2Text =
+              "Dürfen wir deine Daten weiterhin nutzen, um dir passende Werbung zu zeigen?",
           .euConsentQuestion3Text =
               "Du kannst deine Auswahl für dieses Spiel jederzeit in den App-Einstellungen ändern. Unsere "
               "Partner erheben Daten und verwenden eine eindeutige Kennung deines Geräts, um dir Werbung zu "
@@ -205,7 +208,8 @@ MenuTranslate::MenuTranslate()
           .ageQuestionText = "EN QUELLE ANNÉE ÊTES-VOUS NÉ?",
           .confirmText = "Confirmer",
           .enterYearText = "Saisissez l'année...",
-          .invalidYearText = "Année non valide. Veuillez saisir votre année de naissance au format à 4 chiffres.",
+          .invalidYearText =
+              "Année non valide. Veuillez saisir votre année de naissance au format à 4 chiffres.",
           .euConsentQuestion1Text = "Nous nous soucions de votre vie privée et de la sécurité de vos données. "
                                     "Ce jeu reste gratuit grâce à l'affichage de publicités.",
           .euConsentQuestion2Text =
@@ -250,7 +254,8 @@ MenuTranslate::MenuTranslate()
           .invalidYearText = "Anno non valido. Inserisci il tuo anno di nascita nel formato a 4 cifre.",
           .euConsentQuestion1Text = "Teniamo alla tua riservatezza e alla sicurezza dei tuoi dati. Manteniamo "
                                     "gratuito questo gioco mostrando annunci pubblicitari.",
-          .euConsentQuestion2Text = "Possiamo continuare a usare i tuoi dati per mostrarti annunci personalizzati?",
+          .euConsentQuestion2Text =
+              "Possiamo continuare a usare i tuoi dati per mostrarti annunci personalizzati?",
           .euConsentQuestion3Text =
               "Puoi modificare la tua scelta per questo gioco in qualsiasi momento nelle impostazioni "
               "dell'app. I nostri partner raccoglieranno dati e useranno un identificatore univoco del tuo "

@@ -80,8 +80,7 @@ TEST(SceneLabels, MissingRequiredLabelIsLoggedAndTheOthersAreStillWritten) {
         TranslateScene s(AllBut(required.object));
         s.translate.SetLanguage("it");
         ASSERT_EQ(s.Errors().size(), 1u) << required.object;
-        EXPECT_NE(s.Errors()[0].find("'" + std::string(required.object) + "'"), std::string::npos)
-            << s.Errors()[0];
+        EXPECT_NE(s.Errors()[0].find(required.object), std::string::npos) << s.Errors()[0];
         for (const LabelCase& label : kLabels)
             if (label.object != required.object) {
                 EXPECT_EQ(s.Shown(label.object), s.translate.texts_IT.*label.text) << label.object;
@@ -98,7 +97,7 @@ TEST(SceneLabels, LabelObjectWithoutTextIsLoggedWhetherRequiredOrNot) {
     s.translate.SetLanguage("kr");
     std::vector<std::string> errors = s.Errors();
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("'FailText'"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("'WatchAdText'"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[0].find("FailText"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("WatchAdText"), std::string::npos) << errors[1];
     EXPECT_EQ(s.Shown("SizeText"), "크기");
 }
