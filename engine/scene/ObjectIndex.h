@@ -1,0 +1,29 @@
+#pragma once
+// The loaded objects by path ("Walls/lvl3/brick7") and by name, for references in the data.
+// Internal to the scene loader.
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::scenedata {
+
+class ObjectIndex {
+public:
+    // False when the path is taken: a sibling, or another top-level object, has the same name.
+    bool Add(const std::string& path, const std::string& name, GameObject& object);
+    // A path, or a name exactly one object holds; otherwise nothing, and `why` says what is wrong.
+    GameObject* Resolve(const std::string& reference, std::string& why) const;
+
+private:
+    struct Named {
+        GameObject* first = nullptr;
+        int count = 0;
+    };
+    std::unordered_map<std::string, GameObject*> byPath_;
+    std::unordered_map<std::string, Named> byName_;
+};
+
+}  // namespace engine::scenedata

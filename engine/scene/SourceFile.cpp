@@ -1,0 +1,50 @@
+#include "engine/scene/SourceFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/DataSite.h"
+#include "engine/scene/JsonText.h"
+
+namespace engine::scenedata {
+
+namespace {
+// nlohmann's text is "[json.exception.parse_error.101] parse error at line 3, column 5: <what>";
+// the line already names the position, so only <what> is kept.
+std::string ParseErrorReason(const std::string& message) {
+    auto at = message.find("column ");
+    auto colon = at == std::string::npos ? std::string::npos : message.find(": ", at);
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+}  // namespace
+
+SourceFile ReadSourceFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) FailInFile(path, std::nullopt, "cannot open the file");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) FailInFile(path, std::nullopt, "cannot read the file");
+    return ParseSourceFile(path, std::move(text).str());
+}
+
+SourceFile ParseSourceFile(std::string displayPath, std::string text) {
+    SourceFile f{std::move(displayPath), std::move(text), {}};
+    try {
+        f.root = nlohmann::json::parse(f.text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts the bytes read, the last of which is the offending one.
+        FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
+                   ParseErrorReason(e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        FailInFile(f.displayPath, std::nullopt, e.what());
+    }
+    if (auto fault = FindTextFault(f.text, kMaxNesting)) {
+        std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
+        FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
+    }
+    return f;
+}
+
+}  // namespace engine::scenedata
