@@ -11,8 +11,8 @@ class Image : public Component {
 public:
     const Sprite* sprite = nullptr;  // nothing draws a plain rectangle in `color`
     Color color = Color::white();
-    float fillAmount = 1;      // 0 to 1, the share drawn from the left
-    bool raycastTarget = true; // takes clicks (and so blocks what lies under it)
+    float fillAmount = 1;       // 0 to 1, the share drawn from the left
+    bool raycastTarget = true;  // takes clicks (and so blocks what lies under it)
 };
 
 }  // namespace engine

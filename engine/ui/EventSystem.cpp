@@ -1,0 +1,80 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+
+namespace {
+
+template <class C>
+GameObject* NearestWith(GameObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject().GetComponent<C>()) return &t->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void EventSystem::Update() {
+    const Input& input = scene().input();
+    hovered_ = NearestWith<Button>(Raycast(scene(), input.mousePosition()));
+    if (input.touchCount() == 0) {
+        Reset();  // a touch that vanished without ending clicks nothing
+        return;
+    }
+    const Touch& touch = input.GetTouch(0);
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            Begin(touch.position);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            Move(touch.position, touch.deltaPosition);
+            break;
+        case TouchPhase::Ended:
+            End(touch.position);
+            break;
+        case TouchPhase::Canceled:
+            Reset();
+            break;
+    }
+}
+
+void EventSystem::Begin(Vector2 at) {
+    GameObject* hit = Raycast(scene(), at);
+    pressed_ = NearestWith<Button>(hit);
+    scrollView_ = NearestWith<ScrollRect>(hit);
+    scrolling_ = false;
+    pressStart_ = at;
+}
+
+void EventSystem::Move(Vector2 at, Vector2 delta) {
+    if (!scrollView_) return;
+    auto* scroll = scrollView_->GetComponent<ScrollRect>();
+    if (!scroll || !scroll->enabled()) return;
+    if (!scrolling_) {
+        Vector2 travel = at - pressStart_;
+        if (travel.x * travel.x + travel.y * travel.y <= dragThreshold * dragThreshold) return;
+        scrolling_ = true;
+        pressed_ = nullptr;
+    }
+    scroll->Drag(delta);
+}
+
+void EventSystem::End(Vector2 at) {
+    GameObject* pressed = pressed_;
+    Reset();
+    if (!pressed || NearestWith<Button>(Raycast(scene(), at)) != pressed) return;
+    if (auto* button = pressed->GetComponent<Button>()) button->Click();
+}
+
+void EventSystem::Reset() {
+    pressed_ = nullptr;
+    scrollView_ = nullptr;
+    scrolling_ = false;
+}
+
+}  // namespace engine

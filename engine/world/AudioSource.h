@@ -1,0 +1,19 @@
+#pragma once
+// A sound that its object can play. An object's first audio source is the one the game plays.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+public:
+    std::string clip;  // sound name, as the back end knows it
+    float volume = 1;  // 0 to 1, before the master volume
+
+    // Starts the clip at this volume times the master volume. A disabled source or one without
+    // a clip plays nothing and logs an error line naming its object.
+    void Play();
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/world/WorldKinds.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/ParticleSystem.h"
+
+namespace engine {
+
+void RegisterWorldKinds(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("clearToSky", &Camera::clearToSky)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth);
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("material", &MeshRenderer::material);
+    registry.Register<ParticleSystem>("ParticleSystem")
+        .Field("color", &ParticleSystem::color)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("rate", &ParticleSystem::rate)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("additive", &ParticleSystem::additive);
+    registry.Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume);
+}
+
+}  // namespace engine
