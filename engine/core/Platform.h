@@ -10,6 +10,7 @@ class ReviewService;
 class AnalyticsReporter;
 class LinkOpener;
 class HttpClient;
+class RewardedVideoService;
 class DebugLog;
 
 struct Platform {
@@ -20,6 +21,7 @@ struct Platform {
     AnalyticsReporter* analytics = nullptr;
     LinkOpener* links = nullptr;
     HttpClient* http = nullptr;
+    RewardedVideoService* ads = nullptr;
 };
 
 }  // namespace engine
