@@ -20,7 +20,6 @@ GameObject* NearestWith(GameObject* hit) {
 
 void EventSystem::Update() {
     const Input& input = scene().input();
-    hovered_ = NearestWith<Button>(Raycast(scene(), input.mousePosition()));
     if (input.touchCount() == 0) {
         Reset();  // a touch that vanished without ending clicks nothing
         return;
@@ -41,6 +40,10 @@ void EventSystem::Update() {
             Reset();
             break;
     }
+}
+
+GameObject* EventSystem::hoveredObject() const {
+    return NearestWith<Button>(Raycast(scene(), scene().input().mousePosition()));
 }
 
 void EventSystem::Begin(Vector2 at) {

@@ -14,9 +14,10 @@ public:
 
     void Update() override;
 
-    // For the renderer: the button object under the pointer, and the one the current touch went
-    // down on while it is held (nothing once the touch turned into a scroll).
-    GameObject* hoveredObject() const { return hovered_; }
+    // For the renderer: the button object under the pointer (looked up when asked, so a run
+    // that draws nothing pays nothing for it), and the one the current touch went down on while
+    // it is held (nothing once the touch turned into a scroll).
+    GameObject* hoveredObject() const;
     GameObject* pressedObject() const { return pressed_; }
 
 private:
@@ -27,7 +28,6 @@ private:
 
     // Objects stay in the scene for its whole life, so these never dangle; their components are
     // looked up afresh at each use.
-    GameObject* hovered_ = nullptr;
     GameObject* pressed_ = nullptr;
     GameObject* scrollView_ = nullptr;
     bool scrolling_ = false;
