@@ -123,14 +123,15 @@ struct Connection {
         int rc;
         while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
             std::string verdict = ColumnText(check.get(), 0);
+            std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
             if (verdict != "ok") return Reject("quick check: " + verdict);
         }
         return rc == SQLITE_DONE || Fail(rc);
     }
 
     // A file that holds anything but our one table belongs to something else; triggers or other
-    // column types would break what the store promises.
-    bool HasOurLayout() {
+    // column types would break what the store promises. Looked at before anything is written.
+    bool IsEmptyOrOurs(bool& empty) {
         Statement schema;
         if (!Prepare("SELECT sql FROM sqlite_schema", schema)) return false;
         int entries = 0;
@@ -141,8 +142,13 @@ struct Connection {
             ours = ours && ColumnText(schema.get(), 0) == kLayout;
         }
         if (rc != SQLITE_DONE) return Fail(rc);
-        if (entries == 0) return Exec(kLayout);
-        return (entries == 1 && ours) || Reject("it holds other tables than the saved progress");
+        empty = entries == 0;
+        return empty || (entries == 1 && ours) || Reject("it holds other tables than the saved progress");
+    }
+
+    bool CheckpointOnClose(bool on) {
+        int rc = sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+        return rc == SQLITE_OK || Fail(rc);
     }
 
     // Durability: journal_mode=WAL with synchronous=NORMAL. A commit is complete once its frames
@@ -156,11 +162,15 @@ struct Connection {
         db.reset(raw);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-        return PassesQuickCheck() && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
-               HasOurLayout() && Prepare("SELECT value FROM prefs WHERE key = ?1", read) &&
+        // Until the file has passed its checks, closing it must not fold its journal into it: a
+        // damaged file is set aside exactly as it was found.
+        bool empty = false;
+        if (!CheckpointOnClose(false) || !PassesQuickCheck() || !IsEmptyOrOurs(empty)) return false;
+        return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
+               (!empty || Exec(kLayout)) && Prepare("SELECT value FROM prefs WHERE key = ?1", read) &&
                Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", write) &&
                Prepare("SELECT key, value FROM prefs ORDER BY key", list) &&
-               Prepare("PRAGMA wal_checkpoint(PASSIVE)", checkpoint);
+               Prepare("PRAGMA wal_checkpoint(PASSIVE)", checkpoint) && CheckpointOnClose(true);
     }
 };
 

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+
+#include "engine/core/DebugLog.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
+#include "storage/StoreFolder.h"
+
+using engine::SqliteStore;
+
+namespace {
+
+constexpr std::size_t kPageSize = 4096;
+
+// A healthy store of many pages, written by the store itself and closed.
+std::string HealthyStoreBytes(const storetest::StoreFolder& folder) {
+    const std::string path = folder.File("healthy.db");
+    {
+        engine::DebugLog log;
+        auto store = SqliteStore::Open(path, log);
+        for (int i = 0; i < 2000; ++i) store->SetInt("gwk_key" + std::to_string(i), i);
+    }
+    return storetest::ReadBytes(path);
+}
+
+void RunSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+struct Damage {
+    std::string name;
+    std::string reason;  // a part of the reason the error line must give
+    std::function<void(const storetest::StoreFolder&, const std::string& path)> make;
+};
+
+class DamagedFile : public testing::TestWithParam<Damage> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.ok());
+        GetParam().make(folder, path);
+        original = storetest::ReadBytes(path);
+    }
+
+    storetest::StoreFolder folder;
+    std::string path = folder.File("progress.db");
+    std::string original;
+    engine::DebugLog log;
+};
+
+TEST_P(DamagedFile, IsMovedAsideAndAFreshStoreTakesItsPlace) {
+    auto store = SqliteStore::Open(path, log);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const engine::LogLine& line = log.lines().front();
+    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    EXPECT_NE(line.text.find(path), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find(GetParam().reason), std::string::npos) << line.text;
+
+    // The file and the side files that opening it left, under one name.
+    const std::vector<std::string> backups = folder.Entries("progress.db.corrupt-");
+    ASSERT_FALSE(backups.empty());
+    for (const std::string& backup : backups) EXPECT_TRUE(backup.starts_with(backups.front())) << backup;
+    EXPECT_NE(line.text.find(backups.front()), std::string::npos) << line.text;
+    EXPECT_TRUE(storetest::ReadBytes(folder.File(backups.front())) == original) << "the backup differs";
+
+    ASSERT_EQ(dynamic_cast<engine::MemoryStore*>(store.get()), nullptr);
+    EXPECT_TRUE(store->All().empty());
+    store->SetInt("gwk_currentCoins", 3);
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(path, log)->GetInt("gwk_currentCoins"), 3);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedFile,
+    testing::Values(
+        Damage{"RandomBytes", "file is not a database",
+               [](const auto&, const std::string& path) {
+                   std::mt19937 random(7);
+                   std::string bytes(5000, '\0');
+                   for (char& c : bytes) c = static_cast<char>(random());
+                   storetest::WriteBytes(path, bytes);
+               }},
+        Damage{"TextFile", "file is not a database",
+               [](const auto&, const std::string& path) {
+                   storetest::WriteBytes(path, "gwk_currentCoins=100\ngwk_language=en\n");
+               }},
+        Damage{"Truncated", "malformed",
+               [](const auto& folder, const std::string& path) {
+                   std::string bytes = HealthyStoreBytes(folder);
+                   storetest::WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+               }},
+        Damage{"FailsIntegrityCheck", "quick check: ",
+               [](const auto& folder, const std::string& path) {
+                   std::string bytes = HealthyStoreBytes(folder);
+                   ASSERT_GT(bytes.size(), 8 * kPageSize);
+                   bytes.replace(5 * kPageSize, 8, std::string(8, '\0'));  // a b-tree page header
+                   storetest::WriteBytes(path, bytes);
+               }},
+        Damage{"ForeignDatabase", "other tables",
+               [](const auto&, const std::string& path) {
+                   RunSql(
+                       path,
+                       "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+               }},
+        Damage{"StoreWithATrigger", "other tables",
+               [](const auto&, const std::string& path) {
+                   RunSql(path,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                          "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+               }}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+class DamagedFileSideFiles : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
+    storetest::StoreFolder folder;
+    std::string path = folder.File("progress.db");
+    engine::DebugLog log;
+};
+
+// A damaged file whose last writes are still in its journal, as a killed game leaves it: the
+// journal would be replayed into the fresh store, and it is part of what the player had.
+TEST_F(DamagedFileSideFiles, TravelWithTheFileUntouched) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::DebugLog childLog;
+        auto store = SqliteStore::Open(path, childLog);
+        for (int i = 0; i < 2000; ++i) store->SetInt("gwk_key" + std::to_string(i), i);
+        store->Save();
+        store->SetInt("gwk_currentCoins", 10);
+        raise(SIGKILL);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    std::string bytes = storetest::ReadBytes(path);
+    ASSERT_GT(bytes.size(), 8 * kPageSize);
+    bytes.replace(5 * kPageSize, 8, std::string(8, '\0'));
+    storetest::WriteBytes(path, bytes);
+    const std::string journal = storetest::ReadBytes(path + "-wal");
+    ASSERT_FALSE(journal.empty());
+
+    SqliteStore::Open(path, log);
+    const std::vector<std::string> backups = folder.Entries("progress.db.corrupt-");
+    ASSERT_EQ(backups.size(), 3u);
+    EXPECT_EQ(backups[1], backups[0] + "-shm");
+    EXPECT_EQ(backups[2], backups[0] + "-wal");
+    EXPECT_TRUE(storetest::ReadBytes(folder.File(backups[0])) == bytes) << "the backup differs";
+    EXPECT_TRUE(storetest::ReadBytes(folder.File(backups[2])) == journal) << "the journal differs";
+}
+
+TEST_F(DamagedFileSideFiles, ASecondDamageNeverOverwritesTheFirstBackup) {
+    for (char fill : {'a', 'b'}) {
+        storetest::WriteBytes(path, std::string(3000, fill));
+        SqliteStore::Open(path, log);
+    }
+    const std::vector<std::string> backups = folder.Entries("progress.db.corrupt-");
+    ASSERT_EQ(backups.size(), 2u);
+    std::string contents =
+        storetest::ReadBytes(folder.File(backups[0])) + storetest::ReadBytes(folder.File(backups[1]));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, std::string(3000, 'a') + std::string(3000, 'b'));
+}
+
+}  // namespace
