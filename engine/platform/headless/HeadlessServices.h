@@ -6,6 +6,7 @@
 #include "engine/core/Platform.h"
 #include "engine/platform/headless/FakeGameServices.h"
 #include "engine/platform/headless/FakeReviewService.h"
+#include "engine/platform/headless/FakeRewardedVideoService.h"
 #include "engine/platform/headless/RecordingAnalytics.h"
 #include "engine/platform/headless/RecordingLinkOpener.h"
 #include "engine/services/HttpClient.h"
@@ -18,6 +19,7 @@ public:
     FakeReviewService review;
     RecordingAnalytics analytics;
     RecordingLinkOpener links;
+    FakeRewardedVideoService ads;
 
     // A platform that uses these services with the given store, log and HTTP client.
     Platform MakePlatform(KeyValueStore& store, DebugLog& log, HttpClient* http) {
@@ -29,6 +31,7 @@ public:
         p.analytics = &analytics;
         p.links = &links;
         p.http = http;
+        p.ads = &ads;
         return p;
     }
 };
