@@ -21,7 +21,7 @@ std::string Kind(const Json& v) {
         case Json::value_t::string:
             return "a string";
         case Json::value_t::array:
-            return "an array";
+            return "an array of " + std::to_string(v.size());
         case Json::value_t::object:
             return "an object";
         default:
