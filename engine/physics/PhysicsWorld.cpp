@@ -1,15 +1,80 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+
 namespace engine {
 
-struct PhysicsWorld::Impl {
-    Vector3 gravity{0, -9.81f, 0};
-};
+using physics::FromBullet;
+using physics::ToBullet;
 
-PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
+    world_.setGravity(btVector3(0, btScalar(-9.81), 0));
+    // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
+    world_.setForceUpdateAllAabbs(false);
+}
+
+void PhysicsWorld::Impl::Refresh(GameObject& object, const Component* leaving) {
+    physics::ObjectBody* body = Find(object);
+    if (!body) {
+        bodies_.push_back(std::make_unique<physics::ObjectBody>(object, world_, scene_.log()));
+        body = bodies_.back().get();
+        byObject_[&object] = body;
+    }
+    if (body->Rebuild(leaving)) return;
+    byObject_.erase(&object);
+    std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
+}
+
+physics::ObjectBody* PhysicsWorld::Impl::Find(const GameObject& object) const {
+    auto it = byObject_.find(&object);
+    return it == byObject_.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::Impl::Step(float seconds) {
+    for (auto& body : bodies_) body->FollowTransform();
+    // No sub-steps and no interpolation: the scene's fixed step is the physics step.
+    world_.stepSimulation(seconds, 0);
+
+    std::vector<physics::Sweep> sweeps;
+    for (auto& body : bodies_) {
+        body->WriteBack();
+        if (auto sweep = body->LastSweep()) sweeps.push_back(*sweep);
+    }
+    // Reported after all bookkeeping: a component may add or remove bodies from its OnTriggerEnter.
+    std::vector<std::pair<GameObject*, GameObject*>> entries;
+    for (auto& body : bodies_)
+        for (auto& volume : body->triggers())
+            for (GameObject* other : volume->TakeEntries(world_, body->object(), sweeps))
+                entries.emplace_back(&body->object(), other);
+    for (auto& [trigger, other] : entries) ReportEntry(*trigger, *other);
+}
+
+void PhysicsWorld::Impl::ReportEntry(GameObject& trigger, GameObject& other) {
+    // By index: a component may add components while it is called.
+    for (std::size_t i = 0; i < trigger.components().size(); ++i) {
+        Component& c = *trigger.components()[i];
+        if (c.enabled() && c.started() && !c.removed()) c.OnTriggerEnter(other);
+    }
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {}
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
-void PhysicsWorld::SetGravity(Vector3 g) { impl_->gravity = g; }
+
+void PhysicsWorld::Step(float seconds) {
+    if (seconds > 0) impl_->Step(seconds);
+}
+
+Vector3 PhysicsWorld::gravity() const {
+    return FromBullet(impl_->world().getGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+    impl_->world().setGravity(ToBullet(g));
+}
 
 }  // namespace engine

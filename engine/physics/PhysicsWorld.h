@@ -1,7 +1,8 @@
 #pragma once
-// The scene's rigid-body world. Bodies and colliders register themselves; the scene steps it.
-// Each step: poses set by the game are pushed to the bodies, the world advances, the bodies'
-// poses are written back, and trigger entries are reported to the trigger's object.
+// The scene's rigid-body world (Bullet behind it). Rigidbody and the colliders put their objects in
+// it; the scene steps it once per fixed step. Each step: objects whose transform the game set (also
+// through a parent) are teleported there, the world advances one step of the given length, dynamic
+// bodies write their poses back to their transforms, and trigger entries are reported.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -17,10 +18,13 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // One step of exactly `seconds`, not split further; nothing happens for a step of zero or less.
     void Step(float seconds);
+    // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
 
+    // For the physics components only.
     struct Impl;
     Impl& impl() { return *impl_; }
 

@@ -1,0 +1,72 @@
+#pragma once
+// Private to engine/physics: one scene object's part of the Bullet world. Its enabled solid colliders
+// make one body (static without a Rigidbody, else kinematic or dynamic as the Rigidbody says) and each
+// enabled trigger collider one volume. The body's pose follows the transform when the game sets it,
+// and a dynamic body writes its pose back after each step.
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/internal/ColliderShape.h"
+#include "engine/physics/internal/TriggerVolume.h"
+
+namespace engine {
+class Component;
+class DebugLog;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics {
+
+class ObjectBody {
+public:
+    ObjectBody(GameObject& object, btDiscreteDynamicsWorld& world, DebugLog& log);
+    ~ObjectBody();
+    ObjectBody(const ObjectBody&) = delete;
+    ObjectBody& operator=(const ObjectBody&) = delete;
+
+    GameObject& object() const { return object_; }
+    // Makes everything again from the object's components, leaving out `leaving` (a component on its
+    // way out). A dynamic body keeps its velocity. False when nothing of the object is left in the world.
+    bool Rebuild(const Component* leaving);
+    // Mass, drag, gravity and frozen axes of a dynamic body, which need no rebuild.
+    void ApplySettings(const Rigidbody& settings);
+    // Before a step: teleports to the transform if the game set it (or an ancestor) since the world last did.
+    void FollowTransform();
+    // After a step: a dynamic body's pose goes back to the transform.
+    void WriteBack();
+    // The dynamic body, or nothing for static colliders and kinematic bodies.
+    btRigidBody* dynamicBody() const { return dynamic_ ? body_.get() : nullptr; }
+    // The stretch the body covered in the last step if it moved fast enough to skip through a volume.
+    std::optional<Sweep> LastSweep() const;
+    const std::vector<std::unique_ptr<TriggerVolume>>& triggers() const { return triggers_; }
+
+private:
+    void Leave();
+    void RebuildTriggers(const std::vector<const Collider*>& colliders);
+    void ConfigureBody(const Rigidbody* settings, int& group, int& mask);
+    void Teleport();
+    btTransform ObjectPose() const;
+    btTransform BodyPose(const btTransform& objectPose) const;
+    void WakeBodiesTouching(const btCollisionObject& o);
+
+    GameObject& object_;
+    btDiscreteDynamicsWorld& world_;
+    DebugLog& log_;
+    std::optional<BodyShape> shape_;
+    // Kept across rebuilds, so that a dynamic body keeps its velocity through them.
+    std::unique_ptr<btRigidBody> body_;
+    bool inWorld_ = false;
+    bool dynamic_ = false;
+    bool awake_ = false;
+    std::vector<std::unique_ptr<TriggerVolume>> triggers_;
+    Vector3 builtScale_{1, 1, 1};
+    std::uint64_t syncedVersion_ = 0;
+    btVector3 stepStart_{0, 0, 0};
+};
+
+}  // namespace engine::physics

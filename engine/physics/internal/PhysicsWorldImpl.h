@@ -1,0 +1,47 @@
+#pragma once
+// Private to engine/physics: the Bullet world behind PhysicsWorld, and the table of objects in it.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ObjectBody.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Scene& scene);
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // Rebuilds the object's part of the world from its components, leaving out `leaving`.
+    void Refresh(GameObject& object, const Component* leaving = nullptr);
+    physics::ObjectBody* Find(const GameObject& object) const;
+    void Step(float seconds);
+    btDiscreteDynamicsWorld& world() { return world_; }
+
+private:
+    void ReportEntry(GameObject& trigger, GameObject& other);
+
+    Scene& scene_;
+    // Each world has its own of every Bullet part; nothing of it is shared between scenes.
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    // In the order the objects entered, so that every pass over them runs the same way each run;
+    // declared last, so that the bodies leave the world before it goes.
+    std::vector<std::unique_ptr<physics::ObjectBody>> bodies_;
+    std::unordered_map<const GameObject*, physics::ObjectBody*> byObject_;
+};
+
+}  // namespace engine
