@@ -2,21 +2,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NearestWith.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
-
-namespace {
-
-template <class C>
-GameObject* NearestWith(GameObject* hit) {
-    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (t->gameObject().GetComponent<C>()) return &t->gameObject();
-    return nullptr;
-}
-
-}  // namespace
 
 void EventSystem::Update() {
     const Input& input = scene().input();
