@@ -38,7 +38,10 @@ SourceFile ParseSourceFile(std::string displayPath, std::string text) {
         FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
                    ParseErrorReason(e.what()));
     } catch (const nlohmann::json::exception& e) {
-        FailInFile(f.displayPath, std::nullopt, e.what());
+        // Only a number too large for a double gets here; the parser gives no position for it.
+        std::string what = e.what();
+        auto tagEnd = what.find("] ");
+        FailInFile(f.displayPath, std::nullopt, tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
     }
     if (auto fault = FindTextFault(f.text, kMaxNesting)) {
         std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";

@@ -32,6 +32,9 @@ const std::vector<ErrorCase> kCases = {
      {{"scene.json", "{ \"objects\": [ { \"name\": \"\xff\" } ] }"}},
      "{dir}/scene.json:1:27: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
      "read: '\"\xFF'"},
+    {"number beyond a double",
+     {{"scene.json", "{ \"objects\": [ 1e400 ] }"}},
+     "{dir}/scene.json: number overflow parsing '1e400'"},
     {"missing root file", {}, "{dir}/scene.json: cannot open the file"},
     {"key given twice",
      {{"scene.json", WithObjects(R"(  { "name": "a", "tag": "x", "tag": "y" })")}},
