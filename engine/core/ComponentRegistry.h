@@ -39,6 +39,23 @@ public:
             };
             return *this;
         }
+        // Binds a scene field holding one of a few names to an enum member.
+        template <class E>
+        KindBuilder& Field(const std::string& name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+            static_assert(std::is_enum_v<E>);
+            kind_.fields[name] = [member, names](Component& c, FieldSource& src) {
+                std::string text = src.ReadString();
+                for (const auto& [n, value] : names)
+                    if (n == text) {
+                        static_cast<C&>(c).*member = value;
+                        return;
+                    }
+                std::string known;
+                for (const auto& entry : names) known += (known.empty() ? "" : ", ") + entry.first;
+                src.Fail("'" + text + "' is not one of " + known);
+            };
+            return *this;
+        }
         // Lower numbers start first; kinds not given an order start at 0, in creation order.
         KindBuilder& StartOrder(int order) {
             kind_.startOrder = order;

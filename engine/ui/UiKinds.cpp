@@ -35,7 +35,9 @@ void RegisterUiKinds(ComponentRegistry& registry) {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
-        .Field("bold", &Text::bold);
+        .Field("bold", &Text::bold)
+        .Field("align", &Text::align,
+               {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)

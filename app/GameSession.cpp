@@ -1,0 +1,86 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameRegistry.h"
+#include "app/SystemLanguage.h"
+#include "engine/platform/net/CurlHttpClient.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
+
+namespace {
+const char* kStoreFile = "progress.db";
+const char* kLogFile = "wallbreaker.log";
+}  // namespace
+
+std::string GameSession::DefaultDataDir() {
+    // The same folder the desktop library reports as the per-user data folder on Linux.
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/share";
+    else
+        base = ".";
+    return base + "/Graniteworks/WallBreaker";
+}
+
+std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string& dataDir, engine::DebugLog& log) {
+    if (dataDir == ":memory:") return std::make_unique<engine::MemoryStore>();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) log.LogError("Store: cannot create data folder " + dataDir + ": " + ec.message());
+    return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
+}
+
+GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
+    : options_(options) {
+    if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    if (!(options_.fps > 0)) options_.fps = 60;
+    log_.SetEcho(echoLog);
+    store_ = OpenStore(options_.dataDir, log_);
+    if (options_.dataDir != ":memory:") log_.OpenFile(options_.dataDir + "/" + kLogFile);
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    services_.games.signInSucceeds = options_.signin != "fail";
+    services_.ads.mode = engine::FakeRewardedVideoService::ParseMode(options_.ads);
+
+    RegisterAllKinds(registry_);
+    engine::Platform platform = services_.MakePlatform(*store_, log_, http_.get());
+    if (services.games) platform.games = services.games;
+    if (services.review) platform.review = services.review;
+    if (services.analytics) platform.analytics = services.analytics;
+    if (services.links) platform.links = services.links;
+    if (services.ads) platform.ads = services.ads;
+    scene_ = std::make_unique<engine::Scene>(registry_, platform);
+    engine::Scene& s = *scene_;
+    s.random().Seed(options_.seed);
+    s.clock().SetFixedDate(options_.date);
+    s.screen().Reset(options_.width, options_.height, engine::ScreenOrientation::LandscapeLeft);
+    s.application().systemLanguage = options_.language.empty() ? SystemLanguageFromLocale() : options_.language;
+    s.application().assetsDir = options_.assetsDir;
+    s.application().version = WB_VERSION;
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Load() {
+    if (loaded_) return;
+    engine::LoadScene(*scene_, options_.assetsDir);
+    loaded_ = true;
+}
+
+void GameSession::Begin() {
+    Load();
+    scene_->Begin();
+}
+
+void GameSession::RunFrames(int frames) {
+    for (int i = 0; i < frames && !scene_->application().quitRequested(); ++i) {
+        services_.ads.Tick();
+        input_.ApplyNextFrame(scene_->input());
+        scene_->Frame(frameSeconds());
+    }
+}

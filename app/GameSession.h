@@ -1,0 +1,51 @@
+#pragma once
+// One running game: the log, the saved progress, the platform services and the loaded scene.
+// Headless runs use it as it is; the desktop program swaps in its own services before loading.
+#include <memory>
+#include <string>
+
+#include "app/SessionOptions.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DebugLog.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/headless/HeadlessServices.h"
+#include "engine/platform/headless/ScriptedInput.h"
+
+class GameSession {
+public:
+    // Opens the store and builds the scene; nothing is loaded yet. Log lines echo to stderr
+    // when `echoLog` is set. Services the caller gives (the desktop's) replace the headless
+    // fakes; the store and the log are always the session's own.
+    GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services = {});
+    ~GameSession();
+
+    // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed.
+    void Load();
+    // Loads (if needed), then wakes and starts the scene.
+    void Begin();
+    // Runs `frames` frames of 1/fps seconds each, fed by the scripted input.
+    void RunFrames(int frames);
+    engine::ScriptedInput& input() { return input_; }
+
+    engine::Scene& scene() { return *scene_; }
+    engine::DebugLog& log() { return log_; }
+    engine::KeyValueStore& store() { return *store_; }
+    engine::HeadlessServices& services() { return services_; }
+    const SessionOptions& options() const { return options_; }
+    float frameSeconds() const { return 1.0f / options_.fps; }
+
+    // The per-user data folder (created if needed).
+    static std::string DefaultDataDir();
+    static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir, engine::DebugLog& log);
+
+private:
+    SessionOptions options_;
+    engine::ComponentRegistry registry_;
+    engine::DebugLog log_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::HttpClient> http_;
+    engine::HeadlessServices services_;
+    engine::ScriptedInput input_;
+    std::unique_ptr<engine::Scene> scene_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,17 @@
+#include <iostream>
+
+#include "app/Commands.h"
+#include "app/GameSession.h"
+#include "engine/scene/SceneLoader.h"
+
+int RunHeadless(const SessionOptions& options, int frames) {
+    GameSession session(options, true);
+    try {
+        session.Begin();
+    } catch (const engine::SceneLoadError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+    session.RunFrames(frames);
+    return 0;
+}

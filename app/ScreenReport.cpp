@@ -1,0 +1,56 @@
+#include "app/ScreenReport.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenGeometry.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+
+namespace {
+// A component counts as shown when it is on and so is the canvas it is drawn on.
+bool Shown(const engine::Component& c) {
+    if (!c.enabled()) return false;
+    engine::Canvas* canvas = engine::OwningCanvas(c.gameObject());
+    return canvas == nullptr || canvas->enabled();
+}
+
+nlohmann::json PrefValue(const std::string& key, const std::string& text) {
+    int n = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (key != "gwk_language" && ec == std::errc() && ptr == text.data() + text.size() && !text.empty()) return n;
+    return text;
+}
+}  // namespace
+
+std::string ScreenReport(engine::Scene& scene) {
+    nlohmann::ordered_json out;
+    engine::Camera* camera = engine::DrawingCamera(scene);
+    out["camera"] = camera ? nlohmann::ordered_json(camera->gameObject().name()) : nlohmann::ordered_json(nullptr);
+    auto canvases = nlohmann::ordered_json::array();
+    auto texts = nlohmann::ordered_json::object();
+    auto buttons = nlohmann::ordered_json::object();
+    auto images = nlohmann::ordered_json::array();
+    for (const auto& object : scene.objects()) {
+        const engine::GameObject& o = *object;
+        if (auto* c = o.GetComponent<engine::Canvas>(); c && c->enabled()) canvases.push_back(o.name());
+        if (auto* t = o.GetComponent<engine::Text>(); t && Shown(*t)) texts[o.name()] = t->text;
+        auto* image = o.GetComponent<engine::Image>();
+        if (image && Shown(*image)) images.push_back(o.name());
+        if (auto* b = o.GetComponent<engine::Button>(); b && Shown(*b) && image && image->enabled())
+            buttons[o.name()] = b->interactable;
+    }
+    out["canvases"] = canvases;
+    out["texts"] = texts;
+    out["buttons"] = buttons;
+    out["images"] = images;
+    auto prefs = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : scene.store().All()) prefs[key] = PrefValue(key, value);
+    out["prefs"] = prefs;
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}

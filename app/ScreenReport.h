@@ -1,0 +1,12 @@
+#pragma once
+// What the screen shows right now, as the `show` step of a session prints it: the drawing
+// camera, the shown canvases, and the texts, buttons and images a player can see, with the
+// saved progress.
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// One JSON object on one line.
+std::string ScreenReport(engine::Scene& scene);
