@@ -28,7 +28,7 @@ TEST(Kinds, SceneDataNamesCreateAndFindTheirComponents) {
         {"GraphicRaycaster", {}},
         {"RectMask", {}},
         {"Image", {"sprite", "color", "fillAmount", "raycastTarget"}},
-        {"Text", {"text", "fontSize", "color", "bold"}},
+        {"Text", {"text", "fontSize", "color", "bold", "align"}},
         {"Button", {"interactable", "onClick", "onClickTarget"}},
         {"Slider", {"minValue", "maxValue", "value", "fillImage"}},
         {"ScrollRect", {"content", "viewport", "horizontal", "vertical"}},
