@@ -117,14 +117,16 @@ struct Connection {
         return rc == SQLITE_OK || Fail(rc);
     }
 
-    bool PassesQuickCheck() {
+    // The full check rather than the quick one: only it sees keys out of order in the tree, which
+    // a listing would show and a lookup would miss. A save file is a few pages, so it costs nothing.
+    bool PassesIntegrityCheck() {
         Statement check;
-        if (!Prepare("PRAGMA quick_check(1)", check)) return false;
+        if (!Prepare("PRAGMA integrity_check(1)", check)) return false;
         int rc;
         while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
             std::string verdict = ColumnText(check.get(), 0);
             std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
-            if (verdict != "ok") return Reject("quick check: " + verdict);
+            if (verdict != "ok") return Reject("integrity check: " + verdict);
         }
         return rc == SQLITE_DONE || Fail(rc);
     }
@@ -165,7 +167,7 @@ struct Connection {
         // Until the file has passed its checks, closing it must not fold its journal into it: a
         // damaged file is set aside exactly as it was found.
         bool empty = false;
-        if (!CheckpointOnClose(false) || !PassesQuickCheck() || !IsEmptyOrOurs(empty)) return false;
+        if (!CheckpointOnClose(false) || !PassesIntegrityCheck() || !IsEmptyOrOurs(empty)) return false;
         return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
                (!empty || Exec(kLayout)) && Prepare("SELECT value FROM prefs WHERE key = ?1", read) &&
                Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", write) &&

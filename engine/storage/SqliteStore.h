@@ -17,7 +17,7 @@ class DebugLog;
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens or creates the store at path; ":memory:" gives a private in-memory database.
-    // A file that is not a database, fails its quick check or holds other tables is renamed to
+    // A file that is not a database, fails its integrity check or holds other tables is renamed to
     // "<path>.corrupt-<time stamp>" (with its -wal and -shm) and a fresh store takes its place.
     // When the file cannot be opened at all, the result is a MemoryStore. The log must outlive
     // the store.

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string bytes = HealthyStoreBytes(folder);
                    storetest::WriteBytes(path, bytes.substr(0, bytes.size() / 2));
                }},
-        Damage{"FailsIntegrityCheck", "quick check: ",
+        Damage{"FailsIntegrityCheck", "integrity check: ",
                [](const auto& folder, const std::string& path) {
                    std::string bytes = HealthyStoreBytes(folder);
                    ASSERT_GT(bytes.size(), 8 * kPageSize);
