@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -12,10 +14,23 @@ namespace engine {
 using physics::FromBullet;
 using physics::ToBullet;
 
+namespace {
+
+// Walls of light bricks must stand still until the ball comes. At one 0.02 s step Bullet's solver
+// lets a tower of twenty 0.1 kg bricks creep and topple; in sub-steps of 1/200 s it stands (and
+// falls asleep), and a ball at 60 units per second moves only 0.3 units per sub-step. The game's
+// 0.02 s step is thus 4 sub-steps, its 0.01 s slow-motion step 2.
+constexpr float kLongestSubstep = 0.005f;
+
+}  // namespace
+
 PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
     world_.setGravity(btVector3(0, btScalar(-9.81), 0));
     // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
     world_.setForceUpdateAllAabbs(false);
+    // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
+    // the same in every run.
+    world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
 }
 
 void PhysicsWorld::Impl::Refresh(GameObject& object, const Component* leaving) {
@@ -37,8 +52,7 @@ physics::ObjectBody* PhysicsWorld::Impl::Find(const GameObject& object) const {
 
 void PhysicsWorld::Impl::Step(float seconds) {
     for (auto& body : bodies_) body->FollowTransform();
-    // No sub-steps and no interpolation: the scene's fixed step is the physics step.
-    world_.stepSimulation(seconds, 0);
+    world_.StepExactly(seconds, std::max(1, static_cast<int>(std::ceil(seconds / kLongestSubstep - 1e-3f))));
 
     std::vector<physics::Sweep> sweeps;
     for (auto& body : bodies_) {

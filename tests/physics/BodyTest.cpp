@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -28,6 +30,22 @@ TEST_F(BodyTest, KinematicBodyStaysWhereTheGamePutsItWhenHit) {
     block.transform().SetPosition({5, 3, 0});
     Run(0.1f);
     ExpectNear(block.transform().position(), {5, 3, 0}, 1e-6f);
+}
+
+// The game resets bricks by setting their pose: a jump, which must not fling what the brick touches.
+TEST_F(BodyTest, KinematicBodyMovedByTheGameJumpsWithoutFlingingWhatItCarries) {
+    GameObject& lift = AddBox("lift", {0, 1, 0}, {2, 0.2f, 2}, 1);
+    BodyOf(lift).SetKinematic(true);
+    GameObject& ball = AddBall("ball", {0, 1.6f, 0}, 0.5f, 1);
+    Run(1);
+    lift.transform().SetPosition({0, 1.3f, 0});
+    float highest = 0;
+    for (int i = 0; i < 50; ++i) {
+        scene.Frame(kStep);
+        highest = std::max(highest, ball.transform().position().y);
+    }
+    EXPECT_NEAR(ball.transform().position().y, 1.9f, 0.02f);
+    EXPECT_LT(highest, 2.0f);
 }
 
 TEST_F(BodyTest, FrozenAxesHoldTheBodyAndReleasingThemRestoresMotion) {

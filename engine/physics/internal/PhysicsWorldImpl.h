@@ -11,6 +11,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ObjectBody.h"
+#include "engine/physics/internal/SteppedWorld.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ private:
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    physics::SteppedWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     // In the order the objects entered, so that every pass over them runs the same way each run;
     // declared last, so that the bodies leave the world before it goes.
     std::vector<std::unique_ptr<physics::ObjectBody>> bodies_;

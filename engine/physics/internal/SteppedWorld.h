@@ -1,0 +1,24 @@
+#pragma once
+// Private to engine/physics: a Bullet world that advances one fixed step as a whole number of equal
+// sub-steps. Bullet's own sub-stepping keeps a time remainder between calls and may run one sub-step
+// more or less; here a step always takes exactly the time it is given.
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine::physics {
+
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Forces added by the game act over the whole step, as they do in Bullet's own sub-steps.
+    void StepExactly(btScalar seconds, int substeps) {
+        const btScalar dt = seconds / btScalar(substeps);
+        saveKinematicState(seconds);
+        applyGravity();
+        for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(dt);
+        synchronizeMotionStates();
+        clearForces();
+    }
+};
+
+}  // namespace engine::physics
