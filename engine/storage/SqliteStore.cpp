@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-// The whole layout of a save file. The value column has no declared type, so SQLite keeps each
+// The layout of the saved progress. The value column has no declared type, so SQLite keeps each
 // value as written: that is what makes the store typed (an int key never reads back as text).
 constexpr const char* kLayout =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
@@ -131,21 +131,23 @@ struct Connection {
         return rc == SQLITE_DONE || Fail(rc);
     }
 
-    // A file that holds anything but our one table belongs to something else; triggers or other
-    // column types would break what the store promises. Looked at before anything is written.
-    bool IsEmptyOrOurs(bool& empty) {
+    // Other tables may share the file (the local game services keep theirs here), but the prefs
+    // table must be exactly ours with nothing hung on it: a trigger, an index or another column
+    // type would break what the store promises. Looked at before anything is written.
+    bool HasOurTableOrNone(bool& missing) {
         Statement schema;
-        if (!Prepare("SELECT sql FROM sqlite_schema", schema)) return false;
+        if (!Prepare("SELECT type, sql FROM sqlite_schema WHERE tbl_name = 'prefs' COLLATE NOCASE", schema))
+            return false;
         int entries = 0;
         bool ours = true;
         int rc;
         while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
             ++entries;
-            ours = ours && ColumnText(schema.get(), 0) == kLayout;
+            ours = ours && ColumnText(schema.get(), 0) == "table" && ColumnText(schema.get(), 1) == kLayout;
         }
         if (rc != SQLITE_DONE) return Fail(rc);
-        empty = entries == 0;
-        return empty || (entries == 1 && ours) || Reject("it holds other tables than the saved progress");
+        missing = entries == 0;
+        return missing || (entries == 1 && ours) || Reject("its prefs table is not the saved progress");
     }
 
     bool CheckpointOnClose(bool on) {
@@ -166,10 +168,10 @@ struct Connection {
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         // Until the file has passed its checks, closing it must not fold its journal into it: a
         // damaged file is set aside exactly as it was found.
-        bool empty = false;
-        if (!CheckpointOnClose(false) || !PassesIntegrityCheck() || !IsEmptyOrOurs(empty)) return false;
+        bool missing = false;
+        if (!CheckpointOnClose(false) || !PassesIntegrityCheck() || !HasOurTableOrNone(missing)) return false;
         return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
-               (!empty || Exec(kLayout)) && Prepare("SELECT value FROM prefs WHERE key = ?1", read) &&
+               (!missing || Exec(kLayout)) && Prepare("SELECT value FROM prefs WHERE key = ?1", read) &&
                Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", write) &&
                Prepare("SELECT key, value FROM prefs ORDER BY key", list) &&
                Prepare("PRAGMA wal_checkpoint(PASSIVE)", checkpoint) && CheckpointOnClose(true);

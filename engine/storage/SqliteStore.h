@@ -17,8 +17,9 @@ class DebugLog;
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens or creates the store at path; ":memory:" gives a private in-memory database.
-    // A file that is not a database, fails its integrity check or holds other tables is renamed to
-    // "<path>.corrupt-<time stamp>" (with its -wal and -shm) and a fresh store takes its place.
+    // A file that is not a database, fails its integrity check or holds a prefs table of another
+    // layout is renamed to "<path>.corrupt-<time stamp>" (with its -wal and -shm) and a fresh
+    // store takes its place; other tables in the file are left alone.
     // When the file cannot be opened at all, the result is a MemoryStore. The log must outlive
     // the store.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path, DebugLog& log);

@@ -42,6 +42,10 @@ struct Damage {
     std::function<void(const storetest::StoreFolder&, const std::string& path)> make;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedFile : public testing::TestWithParam<Damage> {
 protected:
     void SetUp() override {
@@ -105,19 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
                    bytes.replace(5 * kPageSize, 8, std::string(8, '\0'));  // a b-tree page header
                    storetest::WriteBytes(path, bytes);
                }},
-        Damage{"ForeignDatabase", "other tables",
+        Damage{"PrefsOfAnotherLayout", "prefs table",
                [](const auto&, const std::string& path) {
-                   RunSql(
-                       path,
-                       "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+                   RunSql(path,
+                          "CREATE TABLE prefs(name TEXT, points INTEGER); INSERT INTO prefs VALUES('a', 1);");
                }},
-        Damage{"StoreWithATrigger", "other tables",
+        Damage{"StoreWithATrigger", "prefs table",
                [](const auto&, const std::string& path) {
                    RunSql(path,
                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
                           "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
                }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// The local game services keep their tables in the same file.
+TEST(SharedFile, TablesBesideTheProgressAreKept) {
+    storetest::StoreFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string path = folder.File("progress.db");
+    RunSql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+    engine::DebugLog log;
+    {
+        auto store = SqliteStore::Open(path, log);
+        store->SetInt("gwk_currentCoins", 8);
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    EXPECT_EQ(SqliteStore::Open(path, log)->GetInt("gwk_currentCoins"), 8);
+    RunSql(path, "INSERT INTO scores VALUES('b', 2);");  // still there, still a table
+}
 
 class DamagedFileSideFiles : public testing::Test {
 protected:

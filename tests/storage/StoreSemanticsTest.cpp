@@ -19,6 +19,10 @@ struct StoreKind {
     std::function<std::unique_ptr<KeyValueStore>(const storetest::StoreFolder&, engine::DebugLog&)> open;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class StoreSemantics : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
