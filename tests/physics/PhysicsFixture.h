@@ -17,35 +17,48 @@ using namespace engine;
 
 inline constexpr float kStep = 0.02f;
 
+// A box; with a mass it gets a Rigidbody, without one it is a static collider.
+inline GameObject& AddBox(Scene& scene, const std::string& name, Vector3 position, Vector3 size,
+                          float mass = 0) {
+    GameObject& o = scene.CreateObject(name);
+    o.transform().SetPosition(position);
+    o.AddComponent<BoxCollider>().SetSize(size);
+    if (mass > 0) o.AddComponent<Rigidbody>().SetMass(mass);
+    return o;
+}
+
+inline GameObject& AddBall(Scene& scene, const std::string& name, Vector3 position, float radius,
+                           float mass) {
+    GameObject& o = scene.CreateObject(name);
+    o.transform().SetPosition(position);
+    o.AddComponent<SphereCollider>().SetRadius(radius);
+    o.AddComponent<Rigidbody>().SetMass(mass);
+    return o;
+}
+
+inline GameObject& AddGround(Scene& scene) {
+    return AddBox(scene, "ground", {0, -0.5f, 0}, {60, 1, 60});
+}
+
+// Frames of one fixed step each, as the runner drives the scene.
+inline void Run(Scene& scene, float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i) scene.Frame(kStep);
+}
+
 class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() {
-        AddBox("ground", {0, -0.5f, 0}, {60, 1, 60});
+        AddGround(scene);
         scene.Begin();
     }
 
-    // A box; with a mass it gets a Rigidbody, without one it is a static collider.
     GameObject& AddBox(const std::string& name, Vector3 position, Vector3 size, float mass = 0) {
-        GameObject& o = scene.CreateObject(name);
-        o.transform().SetPosition(position);
-        o.AddComponent<BoxCollider>().SetSize(size);
-        if (mass > 0) o.AddComponent<Rigidbody>().SetMass(mass);
-        return o;
+        return physics_test::AddBox(scene, name, position, size, mass);
     }
-
     GameObject& AddBall(const std::string& name, Vector3 position, float radius, float mass) {
-        GameObject& o = scene.CreateObject(name);
-        o.transform().SetPosition(position);
-        o.AddComponent<SphereCollider>().SetRadius(radius);
-        o.AddComponent<Rigidbody>().SetMass(mass);
-        return o;
+        return physics_test::AddBall(scene, name, position, radius, mass);
     }
-
-    // Frames of one fixed step each, as the runner drives the scene.
-    void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i) scene.Frame(kStep);
-    }
-
+    void Run(float seconds) { physics_test::Run(scene, seconds); }
     static Rigidbody& BodyOf(GameObject& o) { return *o.GetComponent<Rigidbody>(); }
 
     ComponentRegistry registry;
