@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MapStore.h"
+#include "engine/storage/MemoryStore.h"
 #include "MenuTranslate.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
@@ -62,7 +62,7 @@ public:
     const MenuTranslateTexts& Current() const { return translate; }
 
     engine::ComponentRegistry registry;
-    MapStore store;
+    engine::MemoryStore store;
     engine::DebugLog log;
     engine::Scene scene{registry, engine::Platform{.log = &log, .store = &store}};
     MenuTranslate& translate = AddTranslate();
