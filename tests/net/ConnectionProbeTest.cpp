@@ -7,10 +7,16 @@
 using Graniteworks::ResourceManager;
 
 TEST(ConnectionProbe, OnlyAnOkAnswerCountsAsConnected) {
-    nettest::LocalHttpServer server({{"/ok", {200}},
-                                     {"/missing", {404}},
-                                     {"/moved", {302, "Location: /ok\r\n"}},
-                                     {"/broken", {500}}});
+    auto answer = [](int status, std::string headers = "") {
+        nettest::Answer a;
+        a.status = status;
+        a.headers = std::move(headers);
+        return a;
+    };
+    nettest::LocalHttpServer server({{"/ok", answer(200)},
+                                     {"/missing", answer(404)},
+                                     {"/moved", answer(302, "Location: /ok\r\n")},
+                                     {"/broken", answer(500)}});
     ASSERT_NE(server.port(), 0);
     engine::CurlHttpClient http;
     EXPECT_TRUE(ResourceManager::CheckConnection(http, server.Url("/ok")));
