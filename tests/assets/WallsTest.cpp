@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ShippedScene.h"
+
+namespace assets_test {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// The most hits possible per level and per daily wall, which the result screen counts against.
+const int kMaxHitPossible[100] = {
+    9,  16, 11, 25, 9,  14, 19, 9,  11, 15, 33, 12, 38, 20, 20, 2,  20, 15, 42, 20, 45, 24, 48, 15, 8,
+    8,  7,  9,  24, 24, 28, 6,  13, 18, 32, 18, 30, 9,  46, 13, 25, 27, 24, 9,  10, 24, 30, 11, 15, 8,
+    42, 16, 29, 18, 71, 18, 14, 7,  8,  14, 15, 40, 11, 28, 7,  5,  8,  21, 18, 4,  7,  15, 9,  15, 8,
+    13, 5,  28, 7,  48, 4,  11, 7,  7,  19, 24, 1,  8,  16, 9,  15, 23, 8,  6,  4,  17, 32, 42, 32, 22,
+};
+const int kMaxHitPossibleExtra[5] = {25, 47, 24, 33, 18};
+
+const Vector3 kPlayingSpot{40, 0.6f, 0};
+constexpr float kTrackSurface = 0.6f;
+
+struct Box {
+    Vector3 low, high;
+};
+
+Box BoundsOf(const GameObject& brick) {
+    Box b{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+    for (float dx : {-0.5f, 0.5f})
+        for (float dy : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) {
+                Vector3 c = brick.transform().TransformPoint({dx, dy, dz});
+                b.low = {std::min(b.low.x, c.x), std::min(b.low.y, c.y), std::min(b.low.z, c.z)};
+                b.high = {std::max(b.high.x, c.x), std::max(b.high.y, c.y), std::max(b.high.z, c.z)};
+            }
+    return b;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y &&
+           a.low.z < b.high.z && b.low.z < a.high.z;
+}
+
+int ExpectedBricks(const std::string& wall) {
+    if (wall.rfind("extralvl", 0) == 0) return kMaxHitPossibleExtra[std::stoi(wall.substr(8)) - 1];
+    return kMaxHitPossible[std::stoi(wall.substr(3)) - 1];
+}
+
+class WallsTest : public testing::Test {
+protected:
+    ShippedScene shipped;
+    engine::Scene& scene = shipped.scene();
+};
+
+TEST_F(WallsTest, EveryWallStandsAtThePlayingSpotWithTheBricksOfItsHitTable) {
+    for (const std::string& name : ShippedScene::WallNames()) {
+        GameObject* wall = scene.Find(name);
+        ASSERT_NE(wall, nullptr) << name;
+        EXPECT_EQ(wall->transform().parent(), nullptr) << name;
+        EXPECT_LT(Vector3::Distance(wall->transform().position(), kPlayingSpot), 1e-4f) << name;
+        EXPECT_EQ(static_cast<int>(wall->transform().children().size()), ExpectedBricks(name)) << name;
+        for (const engine::Transform* child : wall->transform().children()) {
+            const GameObject& brick = child->gameObject();
+            EXPECT_EQ(brick.tag(), "Brick") << name << "/" << brick.name();
+            EXPECT_TRUE(shipped.Has(brick, "MeshRenderer")) << name << "/" << brick.name();
+            EXPECT_TRUE(shipped.Has(brick, "BoxCollider") || shipped.Has(brick, "SphereCollider") ||
+                        shipped.Has(brick, "MeshCollider"))
+                << name << "/" << brick.name();
+        }
+    }
+}
+
+TEST_F(WallsTest, EveryBrickIsADirectChildOfAWall) {
+    std::vector<std::string> walls = ShippedScene::WallNames();
+    for (GameObject* brick : scene.FindGameObjectsWithTag("Brick")) {
+        const engine::Transform* parent = brick->transform().parent();
+        ASSERT_NE(parent, nullptr) << brick->name();
+        EXPECT_NE(std::find(walls.begin(), walls.end(), parent->gameObject().name()), walls.end())
+            << brick->name() << " under " << parent->gameObject().name();
+    }
+}
+
+// Bricks that start inside each other or in the air would jump or settle before the ball comes.
+TEST_F(WallsTest, BricksRestOnTheTrackOrOnEachOtherWithoutTouchingSideways) {
+    constexpr float kSettle = 0.005f;  // the most a brick may drop onto what holds it
+    for (const std::string& name : ShippedScene::WallNames()) {
+        std::vector<Box> boxes;
+        for (const engine::Transform* child : scene.Find(name)->transform().children())
+            boxes.push_back(BoundsOf(child->gameObject()));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            bool onTrack = b.low.y >= kTrackSurface && b.low.y - kTrackSurface <= kSettle;
+            bool onBrick = std::any_of(boxes.begin(), boxes.end(), [&](const Box& under) {
+                return b.low.y >= under.high.y && b.low.y - under.high.y <= kSettle &&
+                       b.low.x < under.high.x && under.low.x < b.high.x && b.low.z < under.high.z &&
+                       under.low.z < b.high.z;
+            });
+            EXPECT_TRUE(onTrack || onBrick) << name << " brick " << i + 1;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(Overlap(b, boxes[j])) << name << " bricks " << i + 1 << " and " << j + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace assets_test
