@@ -1,0 +1,185 @@
+// One physics step of the largest wall (100 bricks) through the engine, against raw Bullet stepping
+// the same bodies, with the same solver settings and sub-steps, in a bare world. The ratio is what the
+// engine adds: pose sync, write-back to the transforms, its bookkeeping.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kStep = 0.02f;
+// Every second the wall stands anew and a ball is thrown at it, so that the bricks never fall asleep.
+constexpr int kStepsPerThrow = 50;
+constexpr int kBricksPerRow = 10;
+const Vector3 kBrick{0.5f, 0.5f, 1};
+const Vector3 kBallStart{0, 1, 0.3f};
+const Vector3 kBallVelocity{40, 2, 0};
+constexpr float kBallRadius = 0.4f;
+constexpr float kBallMass = 3;
+constexpr float kBrickMass = 0.1f;
+
+Vector3 BrickRest(int i) {
+    int row = i / kBricksPerRow;
+    int col = i % kBricksPerRow;
+    return {10, kBrick.y * (row + 0.5f), kBrick.z * (col - kBricksPerRow / 2)};
+}
+
+class EngineWall {
+public:
+    explicit EngineWall(int bricks) : scene_(registry_, {}) {
+        engine::GameObject& ground = scene_.CreateObject("ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({60, 1, 60});
+        for (int i = 0; i < bricks; ++i) {
+            engine::GameObject& brick = scene_.CreateObject("brick");
+            brick.transform().SetPosition(BrickRest(i));
+            brick.AddComponent<engine::BoxCollider>().SetSize(kBrick);
+            brick.AddComponent<engine::Rigidbody>().SetMass(kBrickMass);
+            bricks_.push_back(&brick);
+        }
+        ball_ = &scene_.CreateObject("ball");
+        ball_->AddComponent<engine::SphereCollider>().SetRadius(kBallRadius);
+        ball_->AddComponent<engine::Rigidbody>().SetMass(kBallMass);
+        scene_.Begin();
+    }
+
+    void Reset() {
+        for (std::size_t i = 0; i < bricks_.size(); ++i) {
+            bricks_[i]->transform().SetPosition(BrickRest(static_cast<int>(i)));
+            bricks_[i]->transform().SetRotation({});
+            Still(*bricks_[i]->GetComponent<engine::Rigidbody>());
+        }
+        ball_->transform().SetPosition(kBallStart);
+        Still(*ball_->GetComponent<engine::Rigidbody>());
+        ball_->GetComponent<engine::Rigidbody>()->SetVelocity(kBallVelocity);
+    }
+
+    void Step() { scene_.physics().Step(kStep); }
+
+private:
+    static void Still(engine::Rigidbody& rb) {
+        rb.SetVelocity({});
+        rb.SetAngularVelocity({});
+    }
+
+    engine::ComponentRegistry registry_;
+    engine::Scene scene_;
+    std::vector<engine::GameObject*> bricks_;
+    engine::GameObject* ball_;
+};
+
+// The same world as the engine builds it, by hand.
+class BulletWall {
+public:
+    explicit BulletWall(int bricks) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        world_.setForceUpdateAllAabbs(false);
+        world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+        Add(groundShape_, 0, btVector3(0, -0.5f, 0));
+        for (int i = 0; i < bricks; ++i) bricks_.push_back(Add(brickShape_, kBrickMass, ToBt(BrickRest(i))));
+        ball_ = Add(ballShape_, kBallMass, ToBt(kBallStart));
+    }
+    ~BulletWall() {
+        for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    }
+
+    void Reset() {
+        for (std::size_t i = 0; i < bricks_.size(); ++i)
+            Place(*bricks_[i], ToBt(BrickRest(static_cast<int>(i))), btVector3(0, 0, 0));
+        Place(*ball_, ToBt(kBallStart), ToBt(kBallVelocity));
+    }
+
+    void Step() { world_.stepSimulation(kStep, 4, kStep / 4); }
+
+private:
+    static btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+
+    btRigidBody* Add(btCollisionShape& shape, float mass, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        body->setFriction(0.6f);
+        if (mass > 0) {
+            btVector3 low, high;
+            shape.getAabb(btTransform::getIdentity(), low, high);
+            btVector3 half = (high - low) * 0.5f;
+            btScalar thinnest = std::min({half.x(), half.y(), half.z()});
+            body->setCcdMotionThreshold(thinnest);
+            body->setCcdSweptSphereRadius(thinnest * 0.9f);
+            body->setSleepingThresholds(0.1f, 0.1f);
+            body->setDamping(0, 1 - std::exp(-0.05f));
+        }
+        world_.addRigidBody(body.get());
+        bodies_.push_back(std::move(body));
+        return bodies_.back().get();
+    }
+
+    static void Place(btRigidBody& body, const btVector3& at, const btVector3& velocity) {
+        btTransform pose(btQuaternion::getIdentity(), at);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.setLinearVelocity(velocity);
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.activate(true);
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    btBoxShape groundShape_{btVector3(30, 0.5f, 30)};
+    btBoxShape brickShape_{ToBt(kBrick * 0.5f)};
+    btSphereShape ballShape_{kBallRadius};
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<btRigidBody*> bricks_;
+    btRigidBody* ball_;
+};
+
+void BM_WallStepEngineVsBullet(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int bricks = static_cast<int>(state.range(0));
+    EngineWall engine(bricks);
+    BulletWall bullet(bricks);
+    double engineSeconds = 0;
+    double bulletSeconds = 0;
+    int step = 0;
+    for (auto _ : state) {
+        if (step++ % kStepsPerThrow == 0) {
+            state.PauseTiming();
+            engine.Reset();
+            bullet.Reset();
+            state.ResumeTiming();
+        }
+        auto start = Clock::now();
+        engine.Step();
+        auto between = Clock::now();
+        bullet.Step();
+        auto end = Clock::now();
+        engineSeconds += std::chrono::duration<double>(between - start).count();
+        bulletSeconds += std::chrono::duration<double>(end - between).count();
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["engine_us"] = engineSeconds * 1e6 / steps;
+    state.counters["bullet_us"] = bulletSeconds * 1e6 / steps;
+    state.counters["ratio"] = bulletSeconds > 0 ? engineSeconds / bulletSeconds : 0;
+}
+BENCHMARK(BM_WallStepEngineVsBullet)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
