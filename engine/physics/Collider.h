@@ -14,7 +14,7 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool on);
     // Surface material. Two touching surfaces combine by product (Bullet's rule), so 0 on either side
-    // means no friction, or no bounce.
+    // means no friction, or no bounce. A body of several colliders takes its first collider's.
     float friction() const { return friction_; }
     void SetFriction(float friction);
     float bounciness() const { return bounciness_; }

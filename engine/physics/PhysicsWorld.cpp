@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,37 +36,36 @@ PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
 }
 
 void PhysicsWorld::Impl::Refresh(GameObject& object, const Component* leaving) {
-    physics::ObjectBody* body = Find(object);
-    if (!body) {
-        bodies_.push_back(std::make_unique<physics::ObjectBody>(object, world_, scene_.log()));
-        body = bodies_.back().get();
-        byObject_[&object] = body;
+    auto it = byObject_.find(&object);
+    if (it == byObject_.end()) {
+        bodies_.emplace_back(object, world_, scene_.log());
+        it = byObject_.emplace(&object, std::prev(bodies_.end())).first;
     }
-    if (body->Rebuild(leaving)) return;
-    byObject_.erase(&object);
-    std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
+    if (it->second->Rebuild(leaving)) return;
+    bodies_.erase(it->second);
+    byObject_.erase(it);
 }
 
 physics::ObjectBody* PhysicsWorld::Impl::Find(const GameObject& object) const {
     auto it = byObject_.find(&object);
-    return it == byObject_.end() ? nullptr : it->second;
+    return it == byObject_.end() ? nullptr : &*it->second;
 }
 
 void PhysicsWorld::Impl::Step(float seconds) {
-    for (auto& body : bodies_) body->FollowTransform();
+    for (auto& body : bodies_) body.FollowTransform();
     world_.StepExactly(seconds, std::max(1, static_cast<int>(std::ceil(seconds / kLongestSubstep - 1e-3f))));
 
     std::vector<physics::Sweep> sweeps;
     for (auto& body : bodies_) {
-        body->WriteBack();
-        if (auto sweep = body->LastSweep()) sweeps.push_back(*sweep);
+        body.WriteBack();
+        if (auto sweep = body.LastSweep()) sweeps.push_back(*sweep);
     }
     // Reported after all bookkeeping: a component may add or remove bodies from its OnTriggerEnter.
     std::vector<std::pair<GameObject*, GameObject*>> entries;
     for (auto& body : bodies_)
-        for (auto& volume : body->triggers())
-            for (GameObject* other : volume->TakeEntries(world_, body->object(), sweeps))
-                entries.emplace_back(&body->object(), other);
+        for (auto& volume : body.triggers())
+            for (GameObject* other : volume->TakeEntries(world_, body.object(), sweeps))
+                entries.emplace_back(&body.object(), other);
     for (auto& [trigger, other] : entries) ReportEntry(*trigger, *other);
 }
 

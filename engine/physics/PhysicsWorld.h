@@ -18,7 +18,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // One step of exactly `seconds`, not split further; nothing happens for a step of zero or less.
+    // One step of exactly `seconds`, solved as equal sub-steps of at most 1/200 s (stacks of light
+    // bricks stand still only at that length); nothing happens for a step of zero or less.
     void Step(float seconds);
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;

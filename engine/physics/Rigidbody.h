@@ -1,7 +1,8 @@
 #pragma once
 // A body the physics world moves. Its shape is made of the enabled, non-trigger colliders of its
-// object; without any it still falls but touches nothing. Removing or disabling it turns those
-// colliders back into static ones. Setters take effect at once; the scene sets the first values.
+// object; without any it still falls but touches nothing. It turns about its collider's centre (about
+// the object's origin when it has several). Removing or disabling it turns those colliders back into
+// static ones. Setters take effect at once; the scene sets the first values.
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 

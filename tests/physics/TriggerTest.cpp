@@ -63,6 +63,14 @@ TEST_F(TriggerTest, AFastBallCrossingAThinVolumeInOneStepEntersOnce) {
     EXPECT_EQ(recorder->entered, std::vector<std::string>{"ball"});
 }
 
+TEST_F(TriggerTest, ABodyThatDetectsNoCollisionsPassesThroughEverythingUnseen) {
+    GameObject& ghost = AddBall("ghost", {0, 2, 0}, 0.5f, 1);
+    BodyOf(ghost).SetDetectCollisions(false);
+    Run(1);
+    EXPECT_TRUE(recorder->entered.empty());
+    EXPECT_LT(ghost.transform().position().y, -1.0f);
+}
+
 TEST_F(TriggerTest, DisabledTriggerReportsNothingAndReportsAgainWhenBack) {
     GameObject& ball = AddBall("ball", {0, 2, 0}, 0.5f, 1);
     BodyOf(ball).SetUseGravity(false);

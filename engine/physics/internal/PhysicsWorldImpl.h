@@ -5,9 +5,8 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
-#include <memory>
+#include <list>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ObjectBody.h"
@@ -33,7 +32,9 @@ private:
     void ReportEntry(GameObject& trigger, GameObject& other);
 
     Scene& scene_;
-    // Each world has its own of every Bullet part; nothing of it is shared between scenes.
+    // Each world has its own of every Bullet part, so two scenes can step on two threads. Bullet's
+    // globals stay untouched: no contact callback (gContactAddedCallback and its kin are process-wide)
+    // and no global tuning; what Bullet itself writes to globals are statistics counters only.
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
@@ -41,8 +42,8 @@ private:
     physics::SteppedWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     // In the order the objects entered, so that every pass over them runs the same way each run;
     // declared last, so that the bodies leave the world before it goes.
-    std::vector<std::unique_ptr<physics::ObjectBody>> bodies_;
-    std::unordered_map<const GameObject*, physics::ObjectBody*> byObject_;
+    std::list<physics::ObjectBody> bodies_;
+    std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator> byObject_;
 };
 
 }  // namespace engine
