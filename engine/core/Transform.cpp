@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Transform* t = newParent; t; t = t->parent_)
         if (t == this) return;  // a cycle would make every world pose undefined
+    const std::uint64_t versionBefore = version();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     if (parent_) {
@@ -100,7 +101,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
-    Touch();
+    // version() adds the ancestors' counts: under a parent with smaller ones it could fall back to a
+    // value already seen, and physics would miss the move. It goes just past its old value instead.
+    const std::uint64_t ancestors = version() - version_;
+    version_ = std::max(version_, versionBefore - std::min(versionBefore, ancestors)) + 1;
 }
 
 std::uint64_t Transform::version() const {

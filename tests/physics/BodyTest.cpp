@@ -128,5 +128,18 @@ TEST_F(BodyTest, ChildBodyFollowsItsTurningParentUntilReleased) {
     EXPECT_EQ(ball.transform().parent(), &bucket.transform());
 }
 
+// Taken off its parent keeping its local pose, the ball stands at that pose in the world from then on.
+TEST_F(BodyTest, BodyUnparentedByTheGameIsMovedToItsNewPose) {
+    GameObject& bucket = scene.CreateObject("bucket");
+    bucket.transform().SetPosition({10, 0, 0});
+    GameObject& ball = AddBall("ball", {0, 3, 0}, 0.25f, 1);
+    BodyOf(ball).SetConstraints(RigidbodyConstraints::FreezeAll);
+    ball.transform().SetParent(&bucket.transform(), true);
+    scene.Frame(kStep);
+    ball.transform().SetParent(nullptr, false);
+    scene.Frame(kStep);
+    ExpectNear(ball.transform().position(), {-10, 3, 0}, 1e-4f);
+}
+
 }  // namespace
 }  // namespace physics_test
