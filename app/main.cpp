@@ -6,6 +6,7 @@
 
 namespace {
 void AddSessionOptions(CLI::App& cmd, SessionOptions& o, std::string& date) {
+    cmd.add_option("--assets", o.assetsDir, "Folder of the scene data (default: the one the program was built with)");
     cmd.add_option("--data-dir", o.dataDir, "Folder of the saved progress and the log (\":memory:\" keeps nothing)");
     cmd.add_option("--lang", o.language, "System language by its English name, e.g. Portuguese (default: locale)");
     cmd.add_option("--seed", o.seed, "Seed of the game's random numbers");

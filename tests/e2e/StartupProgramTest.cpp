@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "support/Program.h"
+
+namespace {
+std::string Prefs(const TempDir& data) {
+    ProgramResult r = RunProgram({"prefs", "--data-dir", data.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out;
+}
+}  // namespace
+
+TEST(ProgramStartUp, AFreshDataFolderGetsTheFirstRunDefaults) {
+    TempDir data;
+    ProgramResult r = RunProgram({"--headless", "--data-dir", data.path(), "--lang", "Portuguese", "--date",
+                                  "2026-03-01"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string prefs = Prefs(data);
+    for (const char* line : {"gwk_firstTime=1\n", "gwk_currentCoins=0\n", "gwk_language=pr\n",
+                             "gwk_lvlExtraUsedDate=20260228\n", "gwk_ballUnlocked8=0\n", "gwk_maxStg=1\n"})
+        EXPECT_NE(prefs.find(line), std::string::npos) << line;
+    EXPECT_EQ(prefs.find("gwk_ballUnlocked9"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data.File("progress.db")));
+    EXPECT_TRUE(std::filesystem::exists(data.File("wallbreaker.log")));
+}
+
+TEST(ProgramStartUp, PrefsSetRepairsProgressAndRejectsBadValues) {
+    TempDir data;
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.path()}).exitCode, 0);
+    ASSERT_EQ(RunProgram({"prefs", "--data-dir", data.path(), "--set", "gwk_currentCoins=1500",
+                          "gwk_maxLvlStg2=250", "gwk_language=de"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.path()}).exitCode, 0);
+    std::string prefs = Prefs(data);
+    EXPECT_NE(prefs.find("gwk_currentCoins=1500\n"), std::string::npos);
+    EXPECT_NE(prefs.find("gwk_maxLvlStg2=100\n"), std::string::npos);
+    EXPECT_NE(prefs.find("gwk_language=de\n"), std::string::npos);
+
+    ProgramResult bad = RunProgram({"prefs", "--data-dir", data.path(), "--set", "gwk_currentCoins=lots"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("gwk_currentCoins"), std::string::npos);
+}
+
+TEST(ProgramStartUp, ACorruptStoreIsKeptAsideAndTheGameStartsFresh) {
+    TempDir data;
+    {
+        std::ofstream f(data.File("progress.db"), std::ios::binary);
+        f << "this is not a database, it is a shopping list: eggs, milk, bricks";
+    }
+    ProgramResult r = RunProgram({"--headless", "--data-dir", data.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        keptAside |= entry.path().filename().string().rfind("progress.db.corrupt-", 0) == 0;
+    EXPECT_TRUE(keptAside);
+    EXPECT_NE(r.err.find("error: "), std::string::npos);
+    EXPECT_NE(Prefs(data).find("gwk_firstTime=1\n"), std::string::npos);
+}
+
+TEST(ProgramStartUp, MalformedSceneDataStopsWithOneLineAndExitCode2) {
+    TempDir assets;
+    std::ofstream(assets.File("scene.json")) << "{\n  \"objects\": [ { \"name\": \"Internal\", \"scale\": [1, 2] } ]\n}\n";
+    TempDir data;
+    ProgramResult r = RunProgram({"--headless", "--assets", assets.path(), "--data-dir", data.path()});
+    EXPECT_EQ(r.exitCode, 2);
+    std::string expected = assets.File("scene.json") + ":2:47: object 'Internal', field 'scale'";
+    EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+    ProgramResult badDate = RunProgram({"--headless", "--data-dir", data.path(), "--date", "2026-02-30"});
+    EXPECT_EQ(badDate.exitCode, 2);
+    EXPECT_NE(badDate.err.find("--date"), std::string::npos);
+}
