@@ -1,1 +1,0 @@
-// placeholder for desktop back end
