@@ -11,3 +11,6 @@ int RunHeadless(const SessionOptions& options, int frames);
 
 // Prints every stored key as key=value, sorted; or writes the given KEY=VALUE pairs first.
 int RunPrefs(const SessionOptions& options, const std::vector<std::string>& assignments);
+
+// Prints every wall's name and brick count, one a line; 1 when a wall is missing.
+int RunWalls(const SessionOptions& options);

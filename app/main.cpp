@@ -40,10 +40,13 @@ int main(int argc, char** argv) {
     prefs->add_option("--data-dir", prefsOptions.dataDir, "Folder of the saved progress");
     prefs->add_option("--set", assignments, "KEY=VALUE pairs to write (integers; gwk_language is text)");
 
+    CLI::App* walls = app.add_subcommand("walls", "Print every wall's name and brick count");
+
     CLI11_PARSE(app, argc, argv);
     if (!ApplyDate(date, options)) return 2;
 
     if (prefs->parsed()) return RunPrefs(prefsOptions, assignments);
+    if (walls->parsed()) return RunWalls(options);
     if (headless) return RunHeadless(options, frames);
     std::cerr << "wallbreaker: the window is not available in this build; use --headless\n";
     return 2;
