@@ -11,6 +11,7 @@ class AnalyticsReporter;
 class LinkOpener;
 class HttpClient;
 class RewardedVideoService;
+class ConsentService;
 class DebugLog;
 
 struct Platform {
@@ -22,6 +23,7 @@ struct Platform {
     LinkOpener* links = nullptr;
     HttpClient* http = nullptr;
     RewardedVideoService* ads = nullptr;
+    ConsentService* consent = nullptr;
 };
 
 }  // namespace engine

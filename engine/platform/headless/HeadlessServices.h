@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Platform.h"
+#include "engine/platform/headless/FakeConsentService.h"
 #include "engine/platform/headless/FakeGameServices.h"
 #include "engine/platform/headless/FakeReviewService.h"
 #include "engine/platform/headless/FakeRewardedVideoService.h"
@@ -20,6 +21,7 @@ public:
     RecordingAnalytics analytics;
     RecordingLinkOpener links;
     FakeRewardedVideoService ads;
+    FakeConsentService consent;
 
     // A platform that uses these services with the given store, log and HTTP client.
     Platform MakePlatform(KeyValueStore& store, DebugLog& log, HttpClient* http) {
@@ -32,6 +34,7 @@ public:
         p.links = &links;
         p.http = http;
         p.ads = &ads;
+        p.consent = &consent;
         return p;
     }
 };
