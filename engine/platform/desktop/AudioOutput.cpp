@@ -1,0 +1,97 @@
+#include "engine/platform/desktop/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/core/DebugLog.h"
+#include "engine/platform/desktop/SoundSynth.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr std::size_t kMaxVoices = 24;
+
+struct Voice {
+    const std::vector<float>* samples;
+    std::size_t at;
+    float volume;
+};
+
+}  // namespace
+
+struct AudioOutput::Device {
+    SDL_AudioDeviceID id = 0;
+    int channels = 2;
+    SoundClips clips;
+    std::vector<Voice> voices;  // touched by the audio thread: only under SDL_LockAudioDevice
+    std::set<std::string> unknownReported;
+
+    static void Fill(void* user, Uint8* stream, int bytes) {
+        auto& d = *static_cast<Device*>(user);
+        auto* out = reinterpret_cast<float*>(stream);
+        const int frames = bytes / static_cast<int>(sizeof(float)) / d.channels;
+        std::fill(out, out + frames * d.channels, 0.0f);
+        for (Voice& v : d.voices) {
+            for (int f = 0; f < frames && v.at < v.samples->size(); ++f, ++v.at) {
+                float s = (*v.samples)[v.at] * v.volume;
+                for (int c = 0; c < d.channels; ++c) out[f * d.channels + c] += s;
+            }
+        }
+        std::erase_if(d.voices, [](const Voice& v) { return v.at >= v.samples->size(); });
+        for (int i = 0; i < frames * d.channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    }
+};
+
+AudioOutput::AudioOutput(DebugLog& log) : log_(&log), device_(std::make_unique<Device>()) {
+    device_->clips = SynthesizeGameSounds(kRate);
+    device_->voices.reserve(kMaxVoices);
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &Device::Fill;
+    want.userdata = device_.get();
+    SDL_AudioSpec got{};
+    device_->id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_->id == 0) {
+        log_->LogError(std::string("AUDIO: no sound device (") + SDL_GetError() +
+                       "); the game plays silently");
+        return;
+    }
+    device_->channels = got.channels;
+    SDL_PauseAudioDevice(device_->id, 0);
+}
+
+AudioOutput::~AudioOutput() {
+    if (device_->id) SDL_CloseAudioDevice(device_->id);
+}
+
+bool AudioOutput::available() const {
+    return device_->id != 0;
+}
+
+void AudioOutput::Play(const std::string& clip, float volume) {
+    auto it = device_->clips.find(clip);
+    if (it == device_->clips.end()) {
+        if (device_->unknownReported.insert(clip).second)
+            log_->LogError("AUDIO: no sound named '" + clip + "'");
+        return;
+    }
+    if (!available() || volume <= 0) return;
+    SDL_LockAudioDevice(device_->id);
+    if (device_->voices.size() >= kMaxVoices) device_->voices.erase(device_->voices.begin());
+    device_->voices.push_back({&it->second, 0, std::min(volume, 1.0f)});
+    SDL_UnlockAudioDevice(device_->id);
+}
+
+void AudioOutput::SetPaused(bool paused) {
+    if (available()) SDL_PauseAudioDevice(device_->id, paused ? 1 : 0);
+}
+
+}  // namespace engine

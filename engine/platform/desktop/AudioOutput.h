@@ -1,0 +1,33 @@
+#pragma once
+// The sound card: plays the synthesised clips that the game's mixer starts, each at the volume
+// it started with (the source's volume times the master volume), several at once. Without a
+// sound device it plays nothing and says so once; the game goes on.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DebugLog;
+
+class AudioOutput {
+public:
+    // Opens the default device; SDL's audio subsystem must be initialised.
+    explicit AudioOutput(DebugLog& log);
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Starts a clip; an unknown name logs one error line naming it.
+    void Play(const std::string& clip, float volume);
+    // Pausing keeps the clips where they are (the window lost the focus).
+    void SetPaused(bool paused);
+    bool available() const;
+    void SetLog(DebugLog& log) { log_ = &log; }
+
+private:
+    struct Device;
+    DebugLog* log_;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace engine

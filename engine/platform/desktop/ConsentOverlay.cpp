@@ -1,0 +1,56 @@
+#include "engine/platform/desktop/ConsentOverlay.h"
+
+#include "engine/platform/desktop/LocalServicesDatabase.h"
+#include "engine/platform/desktop/OverlayLook.h"
+
+namespace engine {
+
+bool ConsentOverlay::required() const {
+    return !db_.Consent().has_value();
+}
+
+void ConsentOverlay::ShowIfRequired(Done done) {
+    if (open()) {
+        if (done) done(std::string("The consent form is already shown."));
+        return;
+    }
+    if (!required()) {
+        if (done) done(std::nullopt);
+        return;
+    }
+    done_ = done ? std::move(done) : Done([](std::optional<std::string>) {});
+}
+
+void ConsentOverlay::Reset() {
+    db_.ClearConsent();
+}
+
+void ConsentOverlay::Answer(const std::string& answer) {
+    if (!done_) return;
+    Done done = std::move(done_);
+    done_ = nullptr;
+    bool stored = db_.SetConsent(answer);
+    done(stored ? std::nullopt : std::optional<std::string>("The consent answer could not be stored."));
+}
+
+void ConsentOverlay::OnButton(int action) {
+    if (action == kAgree) Answer("personalised");
+    if (action == kDecline) Answer("non-personalised");
+}
+
+std::vector<OverlayItem> ConsentOverlay::Layout() const {
+    using namespace overlay_look;
+    std::vector<OverlayItem> items{Shade(0.7f), Card({240, 120, 800, 480})};
+    items.push_back(Label({240, 520, 800, 56}, "\xef\x80\xa3  Your privacy", 38, kInk, true));  // lock
+    items.push_back(Label({280, 410, 720, 100},
+                          "We care about your privacy. Videos in this game can be tailored to you "
+                          "from the way you use it, or stay general.",
+                          26, kMutedInk));
+    items.push_back(
+        Label({280, 330, 720, 60}, "You can change your mind later in the settings.", 24, kMutedInk));
+    items.push_back(Button({300, 170, 680, 62}, "Yes, show me relevant videos", kAgree, kPositive));
+    items.push_back(Button({300, 250, 680, 62}, "No, keep videos general", kDecline, kQuiet));
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/desktop/AudioOutput.h"
+#include "engine/platform/desktop/OverlayStack.h"
+#include "engine/platform/desktop/PngFile.h"
+#include "engine/platform/desktop/TouchStream.h"
+#include "engine/platform/desktop/ViewportFit.h"
+#include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/UiRenderer.h"
+#include "engine/platform/desktop/internal/WorldRenderer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// What the system's GL driver, X client and font libraries keep until exit is theirs, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:swrast\nleak:libLLVM\n"
+           "leak:libX11\nleak:libxcb\nleak:libdbus\nleak:libSDL2\nleak:libfontconfig\nleak:dri\n";
+}
+#endif
+
+namespace engine {
+
+// The SDL window and its GL context; declared first in Impl so that everything drawing through
+// the context is gone before it goes.
+struct SdlGlWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    SdlGlWindow() = default;
+    SdlGlWindow(const SdlGlWindow&) = delete;
+    SdlGlWindow& operator=(const SdlGlWindow&) = delete;
+    ~SdlGlWindow() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+struct DesktopWindow::Impl {
+    SdlGlWindow sdl;
+    SDL_Window* window = nullptr;
+    bool vsync = false;
+    bool focused = true;  // no focus events at all (a bare X server) means always focused
+    bool minimized = false;
+    int refreshRate = 60;
+    DebugLog ownLog;  // until a scene is attached
+    std::unique_ptr<gl::WorldRenderer> world;
+    std::unique_ptr<gl::UiRenderer> ui;
+    gl::RenderTarget target;
+    TouchStream touches;
+    std::shared_ptr<AudioOutput> audio;
+    Vector2 pointer;  // drawable pixels, y up
+
+    Vector2 Drawable() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    // Window points (y down) to drawable pixels (y up).
+    Vector2 FromWindowPoints(float x, float y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        Vector2 d = Drawable();
+        float sx = w > 0 ? d.x / static_cast<float>(w) : 1, sy = h > 0 ? d.y / static_cast<float>(h) : 1;
+        return {x * sx, d.y - y * sy};
+    }
+    ViewportFit ScreenFit(Scene& scene) const {
+        Vector2 d = Drawable();
+        const Screen& s = scene.screen();
+        return ViewportFit::Of(static_cast<float>(s.width()), static_cast<float>(s.height()), d.x, d.y);
+    }
+    ViewportFit OverlayFit() const {
+        Vector2 d = Drawable();
+        return ViewportFit::Of(1280, 720, d.x, d.y);
+    }
+    void Focus(bool on) {
+        focused = on;
+        if (!on) touches.Cancel();
+        if (audio) audio->SetPaused(!on);
+    }
+};
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string& error) {
+    // Touches arrive as touches; the mouse copies SDL makes of them are dropped below.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->ownLog.SetEcho(true);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = impl->sdl.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 320), std::max(options.height, 180), flags);
+    if (!impl->window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->sdl.context = SDL_GL_CreateContext(impl->window);
+    if (!impl->sdl.context) {
+        error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->sdl.context);
+    impl->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(impl->window, &mode) == 0 && mode.refresh_rate > 0)
+        impl->refreshRate = mode.refresh_rate;
+
+    impl->world = std::make_unique<gl::WorldRenderer>(impl->ownLog);
+    impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        impl->audio = std::make_shared<AudioOutput>(impl->ownLog);
+    else
+        impl->ownLog.LogError(std::string("AUDIO: cannot start SDL audio (") + SDL_GetError() +
+                              "); no sound");
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
+}
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+DesktopWindow::~DesktopWindow() = default;
+
+void DesktopWindow::Attach(Scene& scene) {
+    if (!scene.begun()) {
+        Vector2 d = impl_->Drawable();
+        scene.screen().Reset(static_cast<int>(d.x), static_cast<int>(d.y), ScreenOrientation::LandscapeLeft,
+                             impl_->refreshRate);
+    }
+    if (impl_->audio) impl_->audio->SetLog(scene.log());
+    std::weak_ptr<AudioOutput> audio = impl_->audio;
+    scene.audio().SetSink([audio](const PlayedSound& sound) {
+        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
+    });
+}
+
+bool DesktopWindow::PollInput(Scene& scene) {
+    Impl& w = *impl_;
+    bool back = false;
+    Overlay* overlay = overlays_ ? overlays_->top() : nullptr;
+    if (overlay) w.touches.Cancel();
+    auto press = [&](PointerSource source, long long finger, Vector2 at, bool down) {
+        if (overlay) {
+            if (!down) overlays_->Click(w.OverlayFit().ToPicture(at));
+            return;
+        }
+        Vector2 p = w.ScreenFit(scene).ToPicture(at);
+        if (down)
+            w.touches.Down(source, finger, p);
+        else
+            w.touches.Up(source, finger, p);
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                scene.application().Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.Focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.Focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) w.minimized = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) w.minimized = false;
+                break;
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) back = true;
+                bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+                if (key == SDLK_F11 || altEnter) SetFullscreen(!fullscreen());
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                w.pointer =
+                    w.FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                press(PointerSource::Mouse, 0, w.pointer, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                w.pointer =
+                    w.FromWindowPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                if (!overlay)
+                    w.touches.Move(PointerSource::Mouse, 0, w.ScreenFit(scene).ToPicture(w.pointer));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                Vector2 d = w.Drawable();
+                Vector2 at{e.tfinger.x * d.x, (1 - e.tfinger.y) * d.y};
+                if (e.type == SDL_FINGERMOTION) {
+                    if (!overlay)
+                        w.touches.Move(PointerSource::Finger, e.tfinger.fingerId,
+                                       w.ScreenFit(scene).ToPicture(at));
+                } else {
+                    w.pointer = at;
+                    press(PointerSource::Finger, e.tfinger.fingerId, at, e.type == SDL_FINGERDOWN);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (overlay && back) {
+        overlays_->Back();
+        back = false;
+    }
+    std::vector<Touch> touches;
+    if (std::optional<Touch> t = w.touches.NextFrame()) touches.push_back(*t);
+    scene.input().SetFrame(std::move(touches), w.ScreenFit(scene).ToPicture(w.pointer), back);
+    return !scene.application().quitRequested();
+}
+
+void DesktopWindow::Render(Scene& scene) {
+    if (!drawing()) return;
+    Impl& w = *impl_;
+    w.world->SetLog(scene.log());
+    Vector2 d = w.Drawable();
+    int dw = static_cast<int>(d.x), dh = static_cast<int>(d.y);
+    int sw = scene.screen().width() > 0 ? scene.screen().width() : dw;
+    int sh = scene.screen().height() > 0 ? scene.screen().height() : dh;
+    w.target.Bind(sw, sh);
+    w.world->Draw(scene, sw, sh);
+    ViewportFit fit = ViewportFit::Of(static_cast<float>(sw), static_cast<float>(sh), d.x, d.y);
+    w.target.BlitToWindow(fit, dw, dh);
+    w.ui->Draw(scene, overlays_, {dw, dh, fit, w.pointer});
+}
+
+void DesktopWindow::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool DesktopWindow::SaveScreenshot(const std::string& path) {
+    Vector2 d = impl_->Drawable();
+    int w = static_cast<int>(d.x), h = static_cast<int>(d.y);
+    if (w <= 0 || h <= 0) return false;
+    std::vector<unsigned char> bottomUp(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<unsigned char> topDown(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(h - 1 - y) * row),
+                    row, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
+    for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
+    return WritePng(path, w, h, topDown);
+}
+
+bool DesktopWindow::drawing() const {
+    return impl_->focused && !impl_->minimized;
+}
+
+bool DesktopWindow::vsync() const {
+    return impl_->vsync;
+}
+
+void DesktopWindow::WaitForEvents(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+bool DesktopWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void DesktopWindow::SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace engine

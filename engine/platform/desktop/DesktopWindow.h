@@ -1,0 +1,67 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, landscape and resizable.
+// It feeds the scene's input, draws its picture (the enabled camera's view at the game's render
+// size, scaled into the window, then every enabled canvas and the services' overlays at the
+// window's own resolution), plays its sound and takes screenshots.
+//   auto window = engine::DesktopWindow::Open({1280, 720}, error);
+//   window->Attach(scene);               // before the scene begins: its screen is the window's
+//   window->SetOverlays(&services.overlays());
+//   while (window->PollInput(scene)) { scene.Frame(dt); window->Render(scene); window->Present(); }
+// Mouse: the left button is touch 0, as real touches are (one stream, nothing twice). Keys:
+// Escape and the Android back key are the back key; F11 and Alt+Enter switch borderless full
+// screen. The close button asks the game to quit. While the window has lost the focus or is
+// minimised, drawing() is false and the sound is paused.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class OverlayStack;
+class Scene;
+
+struct WindowOptions {
+    int width = 1280, height = 720;  // the window's size when not full screen
+    bool fullscreen = false;         // borderless full screen on the current display
+    bool vsync = true;               // swap with the display's refresh
+    std::string title = "Wall Breaker";
+};
+
+class DesktopWindow {
+public:
+    // Opens the window; nothing, with the reason in `error`, when SDL or OpenGL 3.3 is missing.
+    static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options, std::string& error);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Gives the scene the window's size and refresh rate (only before it begins, so the start-up's
+    // resolution rule sees them) and its sounds to the sound card.
+    void Attach(Scene& scene);
+    // The overlays that draw over the game and take the input before it; nothing for none.
+    void SetOverlays(OverlayStack* overlays) { overlays_ = overlays; }
+
+    // Reads the window's events into the scene's input for the next frame. False once the game
+    // was asked to quit (the close button, or the game itself).
+    bool PollInput(Scene& scene);
+    // Draws the frame into the back buffer; nothing while drawing() is false.
+    void Render(Scene& scene);
+    // Shows the back buffer, paced by vsync where the display has it.
+    void Present();
+    // Writes the back buffer (call after Render, before Present) as a PNG; false on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    bool drawing() const;
+    bool vsync() const;
+    // Sleeps until an event arrives or `milliseconds` pass (while the window is away).
+    void WaitForEvents(int milliseconds);
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+
+private:
+    struct Impl;
+    explicit DesktopWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    OverlayStack* overlays_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/platform/desktop/LeaderboardOverlay.h"
+
+#include "engine/platform/desktop/OverlayLook.h"
+
+namespace engine {
+
+namespace {
+constexpr int kRowsShown = 8;
+}
+
+void LeaderboardOverlay::Show(const std::string& board, const std::string& player) {
+    player_ = player;
+    top_ = db_.TopScores(board, kRowsShown);
+    own_ = db_.PlayerScore(board, player);
+    achievementsReached_ = 0;
+    for (const AchievementRow& a : db_.Achievements())
+        if (!a.reachedAt.empty()) ++achievementsReached_;
+    open_ = true;
+}
+
+std::vector<OverlayItem> LeaderboardOverlay::Layout() const {
+    using namespace overlay_look;
+    std::vector<OverlayItem> items{Shade(0.65f), Card({290, 60, 700, 600})};
+    items.push_back(Label({290, 580, 700, 60}, "\xef\x82\x91  Leaderboard", 40, kInk, true));  // trophy
+    items.push_back(Label({290, 540, 700, 36},
+                          own_ ? "Your rank: #" + std::to_string(own_->rank) : "No score yet: play a level!",
+                          26, kMutedInk));
+    float y = 480;
+    for (const ScoreRow& row : top_) {
+        bool mine = row.player == player_;
+        if (mine) items.push_back(Card({330, y - 4, 620, 44}, kHighlight));
+        items.push_back(LeftLabel({350, y, 80, 36}, "#" + std::to_string(row.rank), 26, kMutedInk, true));
+        items.push_back(LeftLabel({440, y, 320, 36}, row.player, 26, kInk, mine));
+        items.push_back(LeftLabel({760, y, 170, 36}, std::to_string(row.score), 26, kInk, true));
+        y -= 48;
+    }
+    if (top_.empty()) items.push_back(Label({290, 360, 700, 40}, "The board is empty.", 26, kMutedInk));
+    items.push_back(Label({290, 150, 700, 34},
+                          "Achievements reached: " + std::to_string(achievementsReached_), 24, kMutedInk));
+    items.push_back(Button({540, 84, 200, 56}, "Close", kClose));
+    return items;
+}
+
+void LeaderboardOverlay::OnButton(int action) {
+    if (action == kClose) Close();
+}
+
+}  // namespace engine

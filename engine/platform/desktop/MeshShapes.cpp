@@ -1,0 +1,127 @@
+#include "engine/platform/desktop/MeshShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+class Builder {
+public:
+    // A flat polygon of 3 or 4 corners given counter-clockwise about `normal`.
+    void Face(std::initializer_list<Vector3> corners, Vector3 normal) {
+        auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
+        for (Vector3 c : corners) mesh_.vertices.push_back({c, normal});
+        for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) Triangle(base, base + i, base + i + 1);
+    }
+    std::uint32_t Vertex(Vector3 p, Vector3 n) {
+        mesh_.vertices.push_back({p, n});
+        return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
+    }
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+    }
+    MeshData Done() {
+        for (const MeshVertex& v : mesh_.vertices)
+            mesh_.boundingRadius = std::max(mesh_.boundingRadius, v.position.magnitude());
+        return std::move(mesh_);
+    }
+
+private:
+    MeshData mesh_;
+};
+
+MeshData Box() {
+    Builder b;
+    const float h = 0.5f;
+    b.Face({{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}}, {1, 0, 0});
+    b.Face({{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}}, {-1, 0, 0});
+    b.Face({{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}}, {0, 1, 0});
+    b.Face({{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}, {0, -1, 0});
+    b.Face({{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}}, {0, 0, 1});
+    b.Face({{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}}, {0, 0, -1});
+    return b.Done();
+}
+
+MeshData Ramp() {
+    Builder b;
+    const float h = 0.5f;
+    const Vector3 slope = Vector3{1, 1, 0}.normalized();
+    b.Face({{-h, h, -h}, {-h, h, h}, {h, -h, h}, {h, -h, -h}}, slope);
+    b.Face({{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}}, {-1, 0, 0});
+    b.Face({{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}, {0, -1, 0});
+    b.Face({{-h, -h, h}, {h, -h, h}, {-h, h, h}}, {0, 0, 1});
+    b.Face({{-h, -h, -h}, {-h, h, -h}, {h, -h, -h}}, {0, 0, -1});
+    return b.Done();
+}
+
+MeshData Plane() {
+    Builder b;
+    const float h = 0.5f;
+    b.Face({{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}}, {0, 1, 0});
+    return b.Done();
+}
+
+MeshData Sphere() {
+    constexpr int kRings = 14, kSegments = 24;
+    Builder b;
+    std::vector<std::uint32_t> grid;
+    for (int r = 0; r <= kRings; ++r) {
+        float theta = kPi * static_cast<float>(r) / kRings;
+        for (int s = 0; s <= kSegments; ++s) {
+            float phi = 2 * kPi * static_cast<float>(s) / kSegments;
+            Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            grid.push_back(b.Vertex(n * 0.5f, n));
+        }
+    }
+    auto at = [&](int r, int s) { return grid[static_cast<std::size_t>(r * (kSegments + 1) + s)]; };
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            b.Triangle(at(r, s), at(r, s + 1), at(r + 1, s));
+            b.Triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+        }
+    return b.Done();
+}
+
+MeshData Cylinder() {
+    constexpr int kSegments = 24;
+    Builder b;
+    const float h = 0.5f, radius = 0.5f;
+    auto rim = [&](int s) {
+        float phi = 2 * kPi * static_cast<float>(s) / kSegments;
+        return Vector3{std::cos(phi), 0, std::sin(phi)};
+    };
+    for (int s = 0; s < kSegments; ++s) {
+        Vector3 a = rim(s), c = rim(s + 1);
+        std::uint32_t a0 = b.Vertex(a * radius + Vector3{0, -h, 0}, a),
+                      a1 = b.Vertex(a * radius + Vector3{0, h, 0}, a);
+        std::uint32_t c0 = b.Vertex(c * radius + Vector3{0, -h, 0}, c),
+                      c1 = b.Vertex(c * radius + Vector3{0, h, 0}, c);
+        b.Triangle(a0, a1, c0);
+        b.Triangle(a1, c1, c0);
+        b.Face({{0, h, 0}, c * radius + Vector3{0, h, 0}, a * radius + Vector3{0, h, 0}}, {0, 1, 0});
+        b.Face({{0, -h, 0}, a * radius + Vector3{0, -h, 0}, c * radius + Vector3{0, -h, 0}}, {0, -1, 0});
+    }
+    return b.Done();
+}
+
+}  // namespace
+
+const std::vector<std::string>& MeshNames() {
+    static const std::vector<std::string> kNames{"box", "sphere", "ramp", "cylinder", "plane"};
+    return kNames;
+}
+
+std::optional<MeshData> MakeMesh(const std::string& name) {
+    if (name == "box") return Box();
+    if (name == "sphere") return Sphere();
+    if (name == "ramp") return Ramp();
+    if (name == "cylinder") return Cylinder();
+    if (name == "plane") return Plane();
+    return std::nullopt;
+}
+
+}  // namespace engine

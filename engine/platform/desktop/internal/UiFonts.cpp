@@ -1,0 +1,89 @@
+#include "engine/platform/desktop/internal/UiFonts.h"
+
+#include <imgui_impl_opengl3.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/DebugLog.h"
+
+namespace engine::gl {
+
+namespace {
+constexpr float kSmallPixels = 26;
+constexpr float kLargePixels = 60;
+}  // namespace
+
+UiFonts::UiFonts(DebugLog& log)
+    : regular_{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, {}},
+      bold_{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0, {}},
+      cjk_{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+           0,
+           {}},  // face 0: Japanese; it covers Hangul too
+      cjkBold_{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0, {}},
+      icons_{"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf", 0, {}} {
+    for (FontFile* f : {&regular_, &bold_, &cjk_, &cjkBold_, &icons_}) Load(*f, log);
+}
+
+void UiFonts::Load(FontFile& f, DebugLog& log) {
+    std::ifstream in(f.path, std::ios::binary);
+    f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (f.bytes.empty()) log.LogError("FONTS: cannot read " + f.path + "; its characters are not drawn");
+}
+
+ImFont* UiFonts::AddFace(const FontFile& base, const FontFile& cjk, const FontFile& icons, float pixels) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
+    config.OversampleH = 2;
+    config.OversampleV = 1;
+    ImFont* font = nullptr;
+    auto add = [&](const FontFile& f, const std::vector<std::uint16_t>& ranges) {
+        if (f.bytes.empty() || ranges.size() < 3) return;
+        ImFontConfig c = config;
+        c.FontNo = f.face;
+        c.MergeMode = font != nullptr;
+        c.GlyphRanges = reinterpret_cast<const ImWchar*>(ranges.data());
+        // ImGui only reads the bytes; it asks for a mutable pointer all the same.
+        auto* data = const_cast<unsigned char*>(f.bytes.data());
+        ImFont* added = atlas.AddFontFromMemoryTTF(data, static_cast<int>(f.bytes.size()), pixels, &c);
+        if (!font) font = added;
+    };
+    add(base, latinRanges_);
+    if (!font) {
+        ImFontConfig fallback;
+        fallback.SizePixels = pixels;
+        font = atlas.AddFontDefault(&fallback);
+    }
+    add(cjk, cjkRanges_);
+    add(icons, iconRanges_);
+    return font;
+}
+
+void UiFonts::Build() {
+    latinRanges_ = glyphs_.LatinRanges();
+    cjkRanges_ = glyphs_.CjkRanges();
+    iconRanges_ = glyphs_.IconRanges();
+    ImGui::GetIO().Fonts->Clear();
+    for (int large = 0; large < 2; ++large) {
+        float pixels = large ? kLargePixels : kSmallPixels;
+        fonts_[0][large] = AddFace(regular_, cjk_, icons_, pixels);
+        fonts_[1][large] = AddFace(bold_, cjkBold_, icons_, pixels);
+    }
+    ImGui::GetIO().Fonts->Build();
+    ++builds_;
+}
+
+void UiFonts::Prepare() {
+    if (!stale_) return;
+    stale_ = false;
+    if (ImGui::GetIO().Fonts->TexID) ImGui_ImplOpenGL3_DestroyFontsTexture();
+    Build();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+ImFont* UiFonts::Pick(bool bold, float pixels) const {
+    return fonts_[bold ? 1 : 0][pixels > kSmallPixels * 1.35f ? 1 : 0];
+}
+
+}  // namespace engine::gl

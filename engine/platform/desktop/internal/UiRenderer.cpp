@@ -1,0 +1,391 @@
+#include "engine/platform/desktop/internal/UiRenderer.h"
+
+#include "engine/platform/desktop/internal/GlProgram.h"
+
+#include <imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/desktop/Overlay.h"
+#include "engine/platform/desktop/OverlayStack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenGeometry.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Resources.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+const ImVec4 kNoClip{-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX};
+
+ImU32 Pack(Color c) {
+    return ImGui::ColorConvertFloat4ToU32({std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                           std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)});
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Lighter(Color c, float amount) {
+    return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
+}
+
+Color Darker(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+
+enum class Look { Normal, Hovered, Pressed, Disabled };
+
+Color Tinted(Color c, Look look) {
+    switch (look) {
+        case Look::Hovered:
+            return Lighter(c, 0.14f);
+        case Look::Pressed:
+            return Darker(c, 0.78f);
+        case Look::Disabled: {
+            float grey = (c.r + c.g + c.b) / 3;
+            return {c.r * 0.35f + grey * 0.35f, c.g * 0.35f + grey * 0.35f, c.b * 0.35f + grey * 0.35f,
+                    c.a * 0.7f};
+        }
+        case Look::Normal:
+            break;
+    }
+    return c;
+}
+
+// The map from screen pixels (y up) to ImGui's window pixels (y down).
+Affine2D ScreenToWindow(const UiFrame& f) {
+    return {{f.screenFit.scale, 0},
+            {0, -f.screenFit.scale},
+            {f.screenFit.offset.x, static_cast<float>(f.windowHeight) - f.screenFit.offset.y}};
+}
+
+ImVec2 Im(Vector2 v) {
+    return {v.x, v.y};
+}
+
+// Rounds the drawing of one object's vertices through its map: shapes are drawn in a space of
+// window-sized pixels about the object's centre, y down, then turned and moved into place.
+void MapVertices(ImDrawList& list, int from, const Affine2D& map) {
+    for (int i = from; i < list.VtxBuffer.Size; ++i) {
+        ImVec2& p = list.VtxBuffer[i].pos;
+        Vector2 q = map.Apply({p.x, p.y});
+        p = {q.x, q.y};
+    }
+}
+
+void PieFill(ImDrawList& list, float radius, float share, ImU32 color) {
+    // Clockwise from the top; in halves, since a fan wider than half a turn is not convex.
+    float start = -kPi / 2, end = start + 2 * kPi * share;
+    for (float a = start; a < end; a += kPi) {
+        list.PathLineTo({0, 0});
+        list.PathArcTo({0, 0}, radius, a, std::min(a + kPi, end));
+        list.PathFillConvex(color);
+    }
+}
+
+}  // namespace
+
+struct UiRenderer::Walk {
+    ImDrawList* list = nullptr;
+    Affine2D screenToWindow;
+    GameObject* hovered = nullptr;
+    GameObject* pressed = nullptr;
+    const GameObject* object = nullptr;  // the object being drawn
+    float k = 1;                         // window pixels per reference pixel of that object
+};
+
+UiRenderer::UiRenderer(DebugLog& log) : fonts_(log) {
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+}
+
+UiRenderer::~UiRenderer() {
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+const std::vector<GameObject*>& UiRenderer::Canvases(Scene& scene) {
+    // Objects are never taken out of a scene, so the canvases change only when objects are added.
+    if (scene.objects().size() != objectsSeen_) {
+        objectsSeen_ = scene.objects().size();
+        canvases_.clear();
+        for (const auto& o : scene.objects())
+            if (o->GetComponent<Canvas>() || o->GetComponent<EventSystem>()) canvases_.push_back(o.get());
+    }
+    return canvases_;
+}
+
+void UiRenderer::CollectGlyphs(Scene& scene, const OverlayStack* overlays) {
+    auto visit = [this](const Transform& t, auto& self) -> void {
+        const GameObject& o = t.gameObject();
+        for (const Text* text : o.GetComponents<Text>()) {
+            std::string& seen = textsSeen_[text];
+            if (seen != text->text) {
+                seen = text->text;
+                fonts_.Use(seen);
+            }
+        }
+        for (const Image* image : o.GetComponents<Image>())
+            if (image->sprite && !image->sprite->glyph.empty()) fonts_.Use(image->sprite->glyph);
+        for (const Transform* child : t.children()) self(*child, self);
+    };
+    for (GameObject* o : Canvases(scene))
+        if (o->GetComponent<Canvas>()) visit(o->transform(), visit);
+    if (Overlay* top = overlays ? overlays->top() : nullptr)
+        for (const OverlayItem& item : top->Layout()) fonts_.Use(item.text);
+}
+
+void UiRenderer::DrawLines(ImDrawList& list, const std::string& text, ImVec2 topLeft, ImVec2 box,
+                           float pixels, bool bold, ImU32 color, int align) {
+    if (text.empty() || pixels < 1) return;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    float wrap = box.x > 1 ? box.x : FLT_MAX;
+    ImFont* font = fonts_.Pick(bold, pixels);
+    if (!font) return;
+    // Long texts shrink until they fit their box, as a phone layout's best fit does.
+    auto lines = [&](float px) {
+        std::vector<std::pair<const char*, const char*>> out;
+        for (const char* s = begin; s <= end;) {
+            const char* paragraphEnd = std::find(s, end, '\n');
+            const char* at = s;
+            do {
+                const char* cut = font->CalcWordWrapPositionA(px / font->FontSize, at, paragraphEnd, wrap);
+                if (cut == at && at < paragraphEnd) cut = at + 1;
+                while (cut < paragraphEnd && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) ++cut;
+                out.emplace_back(at, cut);
+                at = cut;
+                while (at < paragraphEnd && *at == ' ') ++at;
+            } while (at < paragraphEnd);
+            s = paragraphEnd + 1;
+        }
+        return out;
+    };
+    float px = pixels;
+    auto laid = lines(px);
+    for (int i = 0; i < 8 && box.y > 1 && static_cast<float>(laid.size()) * px > box.y; ++i) {
+        px *= 0.88f;
+        laid = lines(px);
+    }
+    float y = topLeft.y + (box.y - static_cast<float>(laid.size()) * px) / 2;
+    for (const auto& [from, to] : laid) {
+        const char* trimmed = to;
+        while (trimmed > from && trimmed[-1] == ' ') --trimmed;
+        float width = font->CalcTextSizeA(px, FLT_MAX, 0, from, trimmed).x;
+        float x = topLeft.x;
+        if (align == 1) x += (box.x - width) / 2;
+        if (align == 2) x += box.x - width;
+        font->RenderText(&list, px, {x, y}, color, kNoClip, from, trimmed);
+        y += px;
+    }
+}
+
+void UiRenderer::DrawImage(Walk& w, const Image& image, Vector2 size) {
+    ImDrawList& list = *w.list;
+    const Sprite* sprite = image.sprite;
+    Color color = sprite ? Times(sprite->color, image.color) : image.color;
+    const std::string shape = sprite ? sprite->shape : "rect";
+    const auto* button = w.object->GetComponent<Button>();
+    bool isButton = button && button->enabled();
+    if (isButton) {
+        Look look = !button->interactable                              ? Look::Disabled
+                    : (w.pressed == w.object && w.hovered == w.object) ? Look::Pressed
+                    : w.hovered == w.object                            ? Look::Hovered
+                                                                       : Look::Normal;
+        color = Tinted(color, look);
+    }
+    const float hw = size.x / 2, hh = size.y / 2;
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    const float radius = sprite ? sprite->cornerRadius * w.k : 0;
+    const float border = sprite ? sprite->borderWidth * w.k : 0;
+    const bool bordered = sprite && border > 0 && sprite->borderColor.a > 0;
+    const ImU32 fillColor = Pack(color);
+
+    if (shape == "segments") {
+        int count = std::max(sprite->segmentCount, 0);
+        int lit = std::clamp(sprite->segments, 0, count);
+        float gap = size.x * 0.025f;
+        float each =
+            count > 0 ? (size.x - gap * static_cast<float>(count - 1)) / static_cast<float>(count) : 0;
+        Color off = sprite->borderColor.a > 0 ? sprite->borderColor
+                                              : Color{color.r, color.g, color.b, color.a * 0.28f};
+        for (int i = 0; i < count; ++i) {
+            float x = -hw + static_cast<float>(i) * (each + gap);
+            list.AddRectFilled({x, -hh}, {x + each, hh}, i < lit ? fillColor : Pack(off),
+                               std::min(radius, each / 2));
+        }
+    } else if (fill > 0 && shape != "icon") {
+        if (isButton && shape != "circle" && color.a > 0.99f)
+            // A darker lip under a button, so it reads as something to press.
+            list.AddRectFilled({-hw, -hh + 4 * w.k}, {hw, hh + 4 * w.k}, Pack(Darker(color, 0.72f)), radius);
+        if (shape == "circle") {
+            float r = std::min(hw, hh);
+            if (fill >= 1)
+                list.AddCircleFilled({0, 0}, r, fillColor, 48);
+            else
+                PieFill(list, r, fill, fillColor);
+            if (bordered) list.AddCircle({0, 0}, r - border / 2, Pack(sprite->borderColor), 48, border);
+        } else {
+            float rounding = shape == "rounded" ? radius : 0;
+            list.AddRectFilled({-hw, -hh}, {-hw + size.x * fill, hh}, fillColor, rounding);
+            if (bordered)
+                list.AddRect({-hw + border / 2, -hh + border / 2}, {hw - border / 2, hh - border / 2},
+                             Pack(sprite->borderColor), std::max(0.0f, rounding - border / 2), 0, border);
+        }
+    }
+    if (sprite && !sprite->glyph.empty() && fill > 0) {
+        bool icon = shape == "icon";
+        Color glyph = Times(sprite->glyphColor, icon ? color : Color{1, 1, 1, color.a});
+        float px = std::min(size.x, size.y) * (icon ? 0.85f : 0.6f);
+        DrawLines(list, sprite->glyph, {-hw, -hh}, {size.x, size.y}, px, false, Pack(glyph), 1);
+    }
+}
+
+void UiRenderer::DrawText(Walk& w, const Text& text, Vector2 size) {
+    int align = text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? 2 : 1;
+    DrawLines(*w.list, text.text, {-size.x / 2, -size.y / 2}, {size.x, size.y}, text.fontSize * w.k,
+              text.bold, Pack(text.color), align);
+}
+
+void UiRenderer::DrawObject(Walk& w, const Transform& t, const Affine2D& toScreen, bool isCanvasRoot) {
+    const GameObject& o = t.gameObject();
+    if (!isCanvasRoot && o.GetComponent<Canvas>()) return;  // drawn as a canvas of its own
+    const Affine2D toWindow = w.screenToWindow * toScreen;
+    float det = toWindow.xAxis.x * toWindow.yAxis.y - toWindow.xAxis.y * toWindow.yAxis.x;
+    if (std::fabs(det) < 1e-8f) return;  // flattened to nothing, with everything under it
+    const float k = std::sqrt(std::fabs(det));
+    const Vector2 size = RectSize(o) * k;
+
+    const auto* mask = o.GetComponent<RectMask>();
+    const bool clips = mask && mask->enabled();
+    if (clips) {
+        Vector2 half = RectSize(o) * 0.5f;
+        Vector2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+        for (Vector2 c : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, Vector2{half.x, half.y},
+                          Vector2{-half.x, half.y}}) {
+            Vector2 p = toWindow.Apply(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        w.list->PushClipRect(Im(lo), Im(hi), true);
+    }
+
+    const int first = w.list->VtxBuffer.Size;
+    w.object = &o;
+    w.k = k;
+    if (!isCanvasRoot) {
+        for (const Image* image : o.GetComponents<Image>())
+            if (image->enabled()) DrawImage(w, *image, size);
+        for (const Text* text : o.GetComponents<Text>())
+            if (text->enabled()) DrawText(w, *text, size);
+    }
+    // Drawing space (window pixels, y down, about the centre) to the window.
+    const Affine2D place{toWindow.xAxis * (1 / k), toWindow.yAxis * (-1 / k), toWindow.origin};
+    MapVertices(*w.list, first, place);
+
+    for (const Transform* child : t.children())
+        DrawObject(w, *child, toScreen * LocalToParent(*child), false);
+    if (clips) w.list->PopClipRect();
+}
+
+void UiRenderer::DrawOverlay(ImDrawList& list, const std::vector<OverlayItem>& items, const UiFrame& frame) {
+    const float winW = static_cast<float>(frame.windowWidth), winH = static_cast<float>(frame.windowHeight);
+    const ViewportFit fit = ViewportFit::Of(1280, 720, winW, winH);
+    const float s = fit.scale;
+    const Vector2 pointer = fit.ToPicture(frame.pointer);
+    const OverlayItem* hovered = nullptr;
+    for (const OverlayItem& item : items)
+        if (item.kind == OverlayItem::Kind::Button && item.rect.Contains(pointer)) hovered = &item;
+    for (const OverlayItem& item : items) {
+        const Rect& r = item.rect;
+        ImVec2 lo{fit.offset.x + r.x * s, winH - (fit.offset.y + (r.y + r.height) * s)};
+        ImVec2 size{r.width * s, r.height * s};
+        ImVec2 hi{lo.x + size.x, lo.y + size.y};
+        switch (item.kind) {
+            case OverlayItem::Kind::Shade:
+                list.AddRectFilled({0, 0}, {winW, winH}, Pack(item.color));
+                break;
+            case OverlayItem::Kind::Panel:
+                list.AddRectFilled({lo.x, lo.y + 6 * s}, {hi.x, hi.y + 6 * s}, Pack({0, 0, 0, 0.18f}),
+                                   22 * s);
+                list.AddRectFilled(lo, hi, Pack(item.color), 22 * s);
+                if (item.border.a > 0) list.AddRect(lo, hi, Pack(item.border), 22 * s, 0, 2 * s);
+                break;
+            case OverlayItem::Kind::Label:
+                DrawLines(list, item.text, lo, size, item.fontSize * s, item.bold, Pack(item.color),
+                          item.alignLeft ? 0 : 1);
+                break;
+            case OverlayItem::Kind::Button: {
+                Color c = &item == hovered ? Lighter(item.color, 0.15f) : item.color;
+                float round = std::min(size.x, size.y) / 2;
+                list.AddRectFilled({lo.x, lo.y + 4 * s}, {hi.x, hi.y + 4 * s}, Pack(Darker(c, 0.7f)), round);
+                list.AddRectFilled(lo, hi, Pack(c), round);
+                DrawLines(list, item.text, lo, size, item.fontSize * s, item.bold, Pack(Color::white()), 1);
+                break;
+            }
+            case OverlayItem::Kind::Bar: {
+                float round = size.y / 2;
+                list.AddRectFilled(lo, hi, Pack(item.border), round);
+                if (item.fill > 0)
+                    list.AddRectFilled(lo, {lo.x + size.x * item.fill, hi.y}, Pack(item.color), round);
+                break;
+            }
+        }
+    }
+}
+
+void UiRenderer::Draw(Scene& scene, const OverlayStack* overlays, const UiFrame& frame) {
+    if (frame.windowWidth <= 0 || frame.windowHeight <= 0) return;
+    ImGui::SetCurrentContext(context_);
+    CollectGlyphs(scene, overlays);
+    fonts_.Prepare();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(frame.windowWidth), static_cast<float>(frame.windowHeight)};
+    io.DeltaTime = 1.0f / 60;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+
+    Walk w;
+    w.list = ImGui::GetBackgroundDrawList();
+    w.screenToWindow = ScreenToWindow(frame);
+    Overlay* top = overlays ? overlays->top() : nullptr;
+    std::vector<const Canvas*> shown;
+    for (GameObject* o : Canvases(scene)) {
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->enabled())
+            shown.push_back(canvas);
+        if (const auto* events = o->GetComponent<EventSystem>(); events && events->enabled() && !top) {
+            w.hovered = events->hoveredObject();
+            w.pressed = events->pressedObject();
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (const Canvas* canvas : shown) {
+        const GameObject& root = canvas->gameObject();
+        DrawObject(w, root.transform(), CanvasToScreen(root), true);
+    }
+    if (top) DrawOverlay(*ImGui::GetForegroundDrawList(), top->Layout(), frame);
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine::gl

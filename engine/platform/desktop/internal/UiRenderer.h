@@ -1,0 +1,67 @@
+#pragma once
+// Private to engine/platform/desktop: draws the UI with Dear ImGui's draw lists, used only as a
+// drawing and font library (no ImGui window, no ImGui input: clicks are the engine's). Every
+// enabled Canvas draws in sort order (creation order on a tie), its objects in hierarchy order:
+// Images from their sprite data (shape, colours, border, icon glyph, fill amount, segments),
+// Texts, and Buttons tinted for hovered, pressed and not-interactable. RectMasks clip. The open
+// overlay of the local services draws last, over everything.
+#include <imgui.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/desktop/ViewportFit.h"
+#include "engine/platform/desktop/internal/UiFonts.h"
+#include "engine/ui/Affine2D.h"
+
+namespace engine {
+class DebugLog;
+class GameObject;
+class Image;
+class OverlayStack;
+class Scene;
+class Text;
+class Transform;
+struct OverlayItem;
+}  // namespace engine
+
+namespace engine::gl {
+
+struct UiFrame {
+    int windowWidth = 0, windowHeight = 0;  // drawable pixels
+    ViewportFit screenFit;                  // the game's screen in the window
+    Vector2 pointer;                        // window pixels, y up
+};
+
+class UiRenderer {
+public:
+    explicit UiRenderer(DebugLog& log);  // needs a current GL context
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws into the bound framebuffer, which is the window's.
+    void Draw(Scene& scene, const OverlayStack* overlays, const UiFrame& frame);
+    int atlasBuilds() const { return fonts_.builds(); }
+
+private:
+    struct Walk;
+    void CollectGlyphs(Scene& scene, const OverlayStack* overlays);
+    const std::vector<GameObject*>& Canvases(Scene& scene);
+    void DrawObject(Walk& w, const Transform& t, const Affine2D& toScreen, bool isCanvasRoot);
+    void DrawImage(Walk& w, const Image& image, Vector2 size);
+    void DrawText(Walk& w, const Text& text, Vector2 size);
+    void DrawOverlay(ImDrawList& list, const std::vector<OverlayItem>& items, const UiFrame& frame);
+    void DrawLines(ImDrawList& list, const std::string& text, ImVec2 topLeft, ImVec2 box, float pixels,
+                   bool bold, ImU32 color, int align);
+
+    ImGuiContext* context_ = nullptr;
+    UiFonts fonts_;
+    std::vector<GameObject*> canvases_;
+    std::size_t objectsSeen_ = 0;
+    std::unordered_map<const Text*, std::string> textsSeen_;
+};
+
+}  // namespace engine::gl

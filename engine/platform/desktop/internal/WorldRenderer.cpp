@@ -1,0 +1,339 @@
+#include "engine/platform/desktop/internal/WorldRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/desktop/MeshShapes.h"
+#include "engine/platform/desktop/internal/ViewMath.h"
+#include "engine/platform/desktop/internal/WorldShaders.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/Resources.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+constexpr float kShadowReach = 55;   // radius of the shadowed sphere, scene units
+constexpr float kShadowAhead = 35;   // its centre, this far along the camera's view
+constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothness
+constexpr int kParticleFloats = 8;   // centre, size, colour
+const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
+
+// The look of the world: a bright, slightly warm day.
+const glm::vec3 kZenith{0.30f, 0.56f, 0.90f};
+const glm::vec3 kHorizon{0.80f, 0.90f, 0.98f};
+const glm::vec3 kGroundHaze{0.60f, 0.70f, 0.62f};
+const glm::vec3 kSunColor{0.62f, 0.58f, 0.50f};
+const glm::vec3 kSkyAmbient{0.66f, 0.71f, 0.80f};
+const glm::vec3 kGroundAmbient{0.50f, 0.47f, 0.42f};
+constexpr float kFogDensity = 0.0022f;
+const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
+
+void Append(std::vector<float>& out, const glm::mat4& model, const Material& m) {
+    const float* p = glm::value_ptr(model);
+    out.insert(out.end(), p, p + 16);
+    out.insert(out.end(), {m.color.r, m.color.g, m.color.b, m.color.a});
+    out.insert(out.end(), {m.emission.r, m.emission.g, m.emission.b, std::clamp(m.smoothness, 0.0f, 1.0f)});
+}
+
+void Uniform(Program& p, const char* name, glm::vec3 v) {
+    glUniform3f(p.Uniform(name), v.x, v.y, v.z);
+}
+
+void Uniform(Program& p, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+}  // namespace
+
+struct WorldRenderer::Mesh {
+    GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+    GLsizei indexCount = 0;
+    float radius = 0;
+
+    explicit Mesh(const MeshData& data)
+        : indexCount(static_cast<GLsizei>(data.indices.size())), radius(data.boundingRadius) {
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glGenBuffers(1, &vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &instances);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        for (GLuint i = 0; i < 6; ++i) {
+            glEnableVertexAttribArray(2 + i);
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                                  reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + i, 1);
+        }
+        glBindVertexArray(0);
+    }
+    ~Mesh() {
+        glDeleteBuffers(1, &vertices);
+        glDeleteBuffers(1, &indices);
+        glDeleteBuffers(1, &instances);
+        glDeleteVertexArrays(1, &vao);
+    }
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+};
+
+struct WorldRenderer::Gathered {
+    const Camera* camera = nullptr;
+    CameraView view;
+    glm::mat4 lightViewProjection{1};
+    glm::vec3 lightDirection = kDefaultLight;
+    std::vector<std::vector<float>> inView;    // per mesh
+    std::vector<std::vector<float>> inShadow;  // per mesh
+    std::vector<EmitterAt> emitters;
+};
+
+WorldRenderer::WorldRenderer(DebugLog& log)
+    : log_(&log),
+      lit_("lit", kLitVertex, kLitFragment, log),
+      shadow_("shadow", kShadowVertex, kShadowFragment, log),
+      sky_("sky", kSkyVertex, kSkyFragment, log),
+      particle_("particle", kParticleVertex, kParticleFragment, log),
+      gathered_(std::make_unique<Gathered>()) {
+    for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
+    gathered_->inView.resize(meshes_.size());
+    gathered_->inShadow.resize(meshes_.size());
+    glGenVertexArrays(1, &emptyVao_);
+
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glDrawBuffers(0, nullptr);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glGenBuffers(1, &particleCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &particleInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+    const GLint sizes[] = {3, 1, 4};
+    std::size_t offset = 0;
+    for (GLuint i = 0; i < 3; ++i) {
+        glEnableVertexAttribArray(1 + i);
+        glVertexAttribPointer(1 + i, sizes[i], GL_FLOAT, GL_FALSE, kParticleFloats * sizeof(float),
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        glVertexAttribDivisor(1 + i, 1);
+        offset += static_cast<std::size_t>(sizes[i]);
+    }
+    glBindVertexArray(0);
+}
+
+WorldRenderer::~WorldRenderer() {
+    glDeleteBuffers(1, &particleCorners_);
+    glDeleteBuffers(1, &particleInstances_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowMap_);
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void WorldRenderer::Gather(Scene& scene, Gathered& g) {
+    for (auto& list : g.inView) list.clear();
+    for (auto& list : g.inShadow) list.clear();
+    g.emitters.clear();
+    const Frustum view(g.view.viewProjection);
+    const Frustum light(g.lightViewProjection);
+    for (const auto& o : scene.objects()) {
+        for (const auto& component : o->components()) {
+            if (component->removed() || !component->enabled()) continue;
+            if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
+                g.emitters.push_back({system, o->transform().position()});
+                continue;
+            }
+            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+            if (!renderer) continue;
+            const auto& names = MeshNames();
+            auto found = std::find(names.begin(), names.end(), renderer->mesh);
+            if (found == names.end()) {
+                if (unknownMeshes_.insert(renderer->mesh).second)
+                    log_->LogError("RENDER: no mesh named '" + renderer->mesh + "' (on '" + o->name() +
+                                   "'); such objects are not drawn");
+                continue;
+            }
+            auto index = static_cast<std::size_t>(found - names.begin());
+            const Transform& t = o->transform();
+            Vector3 position = t.position();
+            Vector3 scale = t.lossyScale();
+            float radius = meshes_[index]->radius *
+                           std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            bool seen = view.Overlaps(ToGlm(position), radius);
+            bool casts = light.Overlaps(ToGlm(position), radius);
+            if (!seen && !casts) continue;
+            glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
+            const Material& material = renderer->material ? *renderer->material : kUnpainted;
+            if (seen) Append(g.inView[index], model, material);
+            if (casts) Append(g.inShadow[index], model, material);
+        }
+    }
+}
+
+void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instances, DrawCounts& counts) {
+    if (instances.empty()) return;
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size() / kInstanceFloats));
+    ++counts.drawCalls;
+}
+
+void WorldRenderer::DrawShadows(const Gathered& g, DrawCounts& counts) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!shadow_.valid()) return;
+    glDisable(GL_CULL_FACE);
+    shadow_.Use();
+    Uniform(shadow_, "uLightViewProjection", g.lightViewProjection);
+    for (std::size_t i = 0; i < meshes_.size(); ++i) DrawInstances(*meshes_[i], g.inShadow[i], counts);
+}
+
+void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, DrawCounts& counts) {
+    const std::vector<Particle>& drawn = particles_.Update(g.emitters, scene.time().time());
+    counts.particles = static_cast<int>(drawn.size());
+    if (drawn.empty() || !particle_.valid()) return;
+    particle_.Use();
+    Uniform(particle_, "uViewProjection", g.view.viewProjection);
+    Uniform(particle_, "uCameraRight", g.view.right);
+    Uniform(particle_, "uCameraUp", g.view.up);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (bool additive : {false, true}) {
+        std::vector<float> data;
+        for (const Particle& p : drawn)
+            if (p.additive == additive)
+                data.insert(data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
+                                         p.color.g, p.color.b, p.color.a});
+        if (data.empty()) continue;
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        Uniform(particle_, "uLight", additive ? glm::vec3(1) : kSkyAmbient + kSunColor * 0.8f);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(data.size() / kParticleFloats));
+        ++counts.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+DrawCounts WorldRenderer::Draw(Scene& scene, int width, int height) {
+    DrawCounts counts;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    Gathered& g = *gathered_;
+    g.camera = DrawingCamera(scene);
+    if (!g.camera || width <= 0 || height <= 0) {
+        const Color bg = Camera{}.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return counts;
+    }
+    const Transform& eye = g.camera->transform();
+    g.view = MakeCameraView(eye.position(), eye.rotation(), g.camera->fieldOfView,
+                            static_cast<float>(width) / static_cast<float>(height), g.camera->nearClipPlane,
+                            g.camera->farClipPlane);
+    GameObject* sun = scene.Find("Sun");
+    g.lightDirection =
+        sun ? glm::normalize(ToGlm(sun->transform().TransformDirection(Vector3::forward()))) : kDefaultLight;
+    g.lightViewProjection = MakeLightViewProjection(
+        g.lightDirection, g.view.position + g.view.forward * kShadowAhead, kShadowReach, kShadowMapSize);
+    Gather(scene, g);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    DrawShadows(g, counts);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    const Color bg = g.camera->backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (g.camera->clearToSky && sky_.valid()) {
+        glDepthMask(GL_FALSE);
+        sky_.Use();
+        Uniform(sky_, "uInverseViewProjection", glm::inverse(g.view.viewProjection));
+        Uniform(sky_, "uZenith", kZenith);
+        Uniform(sky_, "uHorizon", kHorizon);
+        Uniform(sky_, "uGroundHaze", kGroundHaze);
+        Uniform(sky_, "uLightDirection", g.lightDirection);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counts.drawCalls;
+        glDepthMask(GL_TRUE);
+    }
+
+    if (lit_.valid()) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        lit_.Use();
+        Uniform(lit_, "uViewProjection", g.view.viewProjection);
+        Uniform(lit_, "uLightViewProjection", g.lightViewProjection);
+        Uniform(lit_, "uLightDirection", g.lightDirection);
+        Uniform(lit_, "uSunColor", kSunColor);
+        Uniform(lit_, "uSkyAmbient", kSkyAmbient);
+        Uniform(lit_, "uGroundAmbient", kGroundAmbient);
+        Uniform(lit_, "uCameraPosition", g.view.position);
+        Uniform(lit_, "uFogColor", kHorizon);
+        glUniform1f(lit_.Uniform("uFogDensity"), kFogDensity);
+        glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+        glUniform1i(lit_.Uniform("uShadowMap"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        for (std::size_t i = 0; i < meshes_.size(); ++i) {
+            counts.meshesDrawn += static_cast<int>(g.inView[i].size() / kInstanceFloats);
+            DrawInstances(*meshes_[i], g.inView[i], counts);
+        }
+        glDisable(GL_CULL_FACE);
+    }
+    DrawParticles(scene, g, counts);
+    glBindVertexArray(0);
+    return counts;
+}
+
+}  // namespace engine::gl

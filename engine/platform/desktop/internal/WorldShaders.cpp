@@ -1,0 +1,185 @@
+#include "engine/platform/desktop/internal/WorldShaders.h"
+
+namespace engine::gl {
+
+const char* const kLitVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aEmission;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vEmission;
+out vec4 vLight;
+out vec3 vLocal;
+out vec3 vHalf;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
+    vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
+    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+    vec3 size = sqrt(scale2);
+    vLocal = aPosition * size;
+    vHalf = size * 0.5;
+    vWorld = world.xyz;
+    vColor = aColor;
+    vEmission = aEmission;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vEmission;
+in vec4 vLight;
+in vec3 vLocal;
+in vec3 vHalf;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uLightDirection;   // the way the light travels
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uShadowTexel;
+layout(location = 0) out vec4 fragColor;
+
+float Lit(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0);
+    float bias = 0.0008 + 0.0025 * slope;
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5, -0.5) * uShadowTexel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5,  0.5) * uShadowTexel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5,  0.5) * uShadowTexel, p.z - bias));
+    return sum * 0.25;
+}
+
+// Darkens a thin band along a block's edges, so that bricks of one colour still read as bricks.
+float EdgeShade() {
+    vec3 d = vHalf - abs(vLocal);
+    float second = max(min(d.x, d.y), min(max(d.x, d.y), d.z));
+    return mix(0.72, 1.0, smoothstep(0.0, 0.045, second));
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    float light = facing > 0.0 ? Lit(n) : 0.0;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    float smoothness = vEmission.w;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(toEye - uLightDirection);
+    float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.45;
+    vec3 color = vColor.rgb * EdgeShade() * (ambient + uSunColor * facing * light) + uSunColor * shine * light +
+                 vEmission.rgb;
+    float fog = 1.0 - exp(-length(uCameraPosition - vWorld) * uFogDensity);
+    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+precision highp float;
+void main() {}
+)";
+
+// One triangle that covers the screen; the fragment finds its view ray through the inverse of
+// the camera's view-projection.
+const char* const kSkyVertex = R"(
+precision highp float;
+out vec2 vClip;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vClip = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGroundHaze;
+uniform vec3 uLightDirection;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = ray.y;
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    vec3 color = up >= 0.0 ? sky : mix(uHorizon, uGroundHaze, clamp(-up * 4.0, 0.0, 1.0));
+    float sun = max(dot(ray, -uLightDirection), 0.0);
+    color += vec3(1.0, 0.93, 0.75) * (pow(sun, 400.0) * 0.9 + pow(sun, 12.0) * 0.18);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Camera-facing quads: per vertex 0 the corner (-1..1); per instance 1 the centre, 2 the size,
+// 3 the colour.
+const char* const kParticleVertex = R"(
+precision highp float;
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aCenter;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (aSize * 0.5);
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+precision highp float;
+in vec2 vCorner;
+in vec4 vColor;
+uniform vec3 uLight;   // 1 for additive light; the scene's light for particles that are lit
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float soft = 1.0 - smoothstep(0.35, 1.0, r);
+    if (soft <= 0.0) discard;
+    fragColor = vec4(vColor.rgb * uLight, vColor.a * soft);
+}
+)";
+
+}  // namespace engine::gl
