@@ -54,6 +54,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.analytics) platform.analytics = services.analytics;
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
+    if (services.consent) platform.consent = services.consent;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
@@ -80,6 +81,7 @@ void GameSession::Begin() {
 void GameSession::RunFrames(int frames) {
     for (int i = 0; i < frames && !scene_->application().quitRequested(); ++i) {
         services_.ads.Tick();
+        if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
         scene_->Frame(frameSeconds());
     }

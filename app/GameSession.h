@@ -1,6 +1,7 @@
 #pragma once
 // One running game: the log, the saved progress, the platform services and the loaded scene.
 // Headless runs use it as it is; the desktop program swaps in its own services before loading.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     // Runs `frames` frames of 1/fps seconds each, fed by the scripted input.
     void RunFrames(int frames);
     engine::ScriptedInput& input() { return input_; }
+    // Runs before each frame of RunFrames (the desktop's services keep their clocks with it).
+    void SetBeforeFrame(std::function<void(float seconds)> hook) { beforeFrame_ = std::move(hook); }
 
     engine::Scene& scene() { return *scene_; }
     engine::DebugLog& log() { return log_; }
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<engine::HttpClient> http_;
     engine::HeadlessServices services_;
     engine::ScriptedInput input_;
+    std::function<void(float)> beforeFrame_;
     std::unique_ptr<engine::Scene> scene_;
     bool loaded_ = false;
 };
