@@ -4,7 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "app/Attempt.h"
 #include "app/SessionOptions.h"
+
+struct DesktopOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    int frames = 0;               // 0: until the player quits
+    std::string screenshotPath;   // write the last frame as a PNG
+    std::string sessionScript;    // played before the frames are drawn
+    int benchFrames = 0;          // draw this many frames of a run and print frames per second
+};
+
+// Plays the game in a window.
+int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop);
 
 // Loads the scene, runs the start-up and `frames` frames without a window.
 int RunHeadless(const SessionOptions& options, int frames);
@@ -14,3 +27,9 @@ int RunPrefs(const SessionOptions& options, const std::vector<std::string>& assi
 
 // Prints every wall's name and brick count, one a line; 1 when a wall is missing.
 int RunWalls(const SessionOptions& options);
+
+// Plays a script of player actions (see SessionScript.h) headless; 2 when a step fails.
+int RunSession(const SessionOptions& options, const std::string& scriptPath);
+
+// One attempt through the real input path; prints its result as one JSON line.
+int RunAttempt(const SessionOptions& options, const AttemptSpec& spec);

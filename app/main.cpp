@@ -1,5 +1,6 @@
 // The wallbreaker program: plays the game in a window, or runs it headless for tests and tools.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "app/Commands.h"
@@ -42,12 +43,54 @@ int main(int argc, char** argv) {
 
     CLI::App* walls = app.add_subcommand("walls", "Print every wall's name and brick count");
 
+    SessionOptions sessionOptions;
+    std::string sessionDate, scriptPath;
+    CLI::App* session = app.add_subcommand("session", "Play a script of player actions without a window");
+    AddSessionOptions(*session, sessionOptions, sessionDate);
+    session->add_option("SCRIPT", scriptPath, "The script: tap NAME, drag DX DY [FRAMES], back, wait S, frames N, show")
+        ->required();
+
+    SessionOptions runOptions;
+    std::string runDate, mode = "standard";
+    AttemptSpec spec;
+    CLI::App* run = app.add_subcommand("run", "Play one attempt headless and print its result as JSON");
+    AddSessionOptions(*run, runOptions, runDate);
+    run->add_option("--mode", mode, "Game mode")->check(CLI::IsMember({"standard", "random", "endless", "daily"}));
+    run->add_option("--stage", spec.stage, "Stage 1 to 3");
+    run->add_option("--level", spec.level, "Level (the daily wall in the daily mode)");
+    run->add_option("--ball", spec.ball, "Ball 1 to 9");
+    run->add_option("--drag", spec.dragDown, "Pixels the finger moves down the screen");
+    run->add_option("--side", spec.dragSide, "Pixels the finger moves to the right");
+    run->add_option("--drag-frames", spec.dragFrames, "Frames the drag lasts")->check(CLI::PositiveNumber);
+    run->add_option("--fps", runOptions.fps, "Frames per second of the headless clock")->check(CLI::PositiveNumber);
+
+    DesktopOptions desktop;
+    std::string size;
+    bool windowed = false;
+    app.add_flag("--windowed", windowed, "Open in a window (the default)");
+    app.add_flag("--fullscreen", desktop.fullscreen, "Open in borderless full screen");
+    app.add_option("--size", size, "Window size as WxH (default 1280x720)");
+    app.add_option("--screenshot", desktop.screenshotPath, "Draw --frames frames, write the last as a PNG, quit");
+    app.add_option("--session", desktop.sessionScript, "With --screenshot: play this script first");
+    app.add_option("--bench-frames", desktop.benchFrames, "Draw N frames of a run and print frames per second")
+        ->check(CLI::NonNegativeNumber);
+
     CLI11_PARSE(app, argc, argv);
     if (!ApplyDate(date, options)) return 2;
 
     if (prefs->parsed()) return RunPrefs(prefsOptions, assignments);
+    if (run->parsed()) {
+        spec.mode = ModeNumber(mode);
+        return ApplyDate(runDate, runOptions) ? RunAttempt(runOptions, spec) : 2;
+    }
+    if (session->parsed()) return ApplyDate(sessionDate, sessionOptions) ? RunSession(sessionOptions, scriptPath) : 2;
     if (walls->parsed()) return RunWalls(options);
     if (headless) return RunHeadless(options, frames);
-    std::cerr << "wallbreaker: the window is not available in this build; use --headless\n";
-    return 2;
+    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &desktop.width, &desktop.height) != 2) {
+        std::cerr << "--size: expected WxH, got '" << size << "'\n";
+        return 2;
+    }
+    if (windowed) desktop.fullscreen = false;
+    desktop.frames = app.count("--frames") ? frames : 0;
+    return RunDesktop(options, desktop);
 }

@@ -1,0 +1,148 @@
+#include "app/Attempt.h"
+
+#include <nlohmann/json.hpp>
+
+#include "BrickManager.h"
+#include "Controls.h"
+#include "Menu.h"
+#include "PlayerManager.h"
+#include "ResourceManager.h"
+#include "app/DragStart.h"
+#include "app/GameSession.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/ParticleSystem.h"
+
+namespace {
+// Far more than any attempt takes: the time-out fails a run 10 s after the launch.
+constexpr float kMaxGameSeconds = 40;
+
+const char* LevelKey(int mode) {
+    switch (mode) {
+        case 2: return "gwk_currentLvlRandom";
+        case 3: return "gwk_currentLvlEndless";
+        case 4: return "gwk_currentLvlDaily";
+        default: return nullptr;
+    }
+}
+
+bool Settled(const Graniteworks::PlayerManager& pm) {
+    return pm.successDialogShowed && pm.coinsTextAnimationEnded && pm.coinsImageAnimationEnded &&
+           pm.nextLvlTextAnimationEnded && pm.nextLvlImageAnimationEnded;
+}
+
+int WallBricks(engine::Scene& scene, int mode, int level) {
+    const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
+    int n = 0;
+    if (wall)
+        for (const engine::Transform* child : wall->transform().children()) n += child->gameObject().CompareTag("Brick");
+    return n;
+}
+}  // namespace
+
+int ModeNumber(const std::string& name) {
+    const char* names[] = {"standard", "random", "endless", "daily"};
+    for (int i = 0; i < 4; ++i)
+        if (name == names[i]) return i + 1;
+    return 0;
+}
+
+const char* ModeName(int mode) {
+    const char* names[] = {"standard", "random", "endless", "daily"};
+    return mode >= 1 && mode <= 4 ? names[mode - 1] : "unknown";
+}
+
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
+    AttemptResult r;
+    r.spec = spec;
+    engine::Scene& scene = session.scene();
+    engine::KeyValueStore& store = scene.store();
+    engine::GameObject* internal = scene.FindWithTag("Internal");
+    auto* bm = internal ? internal->GetComponent<Graniteworks::BrickManager>() : nullptr;
+    auto* pm = internal ? internal->GetComponent<Graniteworks::PlayerManager>() : nullptr;
+    auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
+    auto* rm = internal ? internal->GetComponent<Graniteworks::ResourceManager>() : nullptr;
+    auto* menu = internal ? internal->GetComponent<Graniteworks::Menu>() : nullptr;
+    if (!bm || !pm || !controls || !rm || !menu) {
+        r.error = "the scene has no Internal object with the game's managers";
+        return r;
+    }
+
+    bm->SetGameType(spec.mode);
+    store.SetInt("gwk_currentStage", spec.stage);
+    if (const char* key = LevelKey(spec.mode))
+        store.SetInt(key, spec.level);
+    else
+        store.SetInt("gwk_currentLvlStg" + std::to_string(spec.stage), spec.level);
+    store.SetInt("gwk_currentBall", spec.ball);
+    rm->SetUpBall(spec.ball);
+
+    // The play button's steps, with the level given instead of drawn.
+    pm->SetUpOnStart();
+    bm->ResetBricksPos();
+    store.SetInt("gwk_endlessPlayClicks", spec.mode == 3 ? store.GetInt("gwk_endlessPlayClicks") + 1 : 0);
+    bm->PrepareCurrentLevel();
+    if (engine::GameObject* fire = scene.Find("FireParticle"))
+        if (auto* ps = fire->GetComponent<engine::ParticleSystem>()) ps->Stop();
+    bm->UnfreezeLvl();
+    menu->SetMenuCanvasShown(false);
+    store.SetInt("gwk_playClicked", store.GetInt("gwk_playClicked") + 1);
+    controls->isPlaying = true;
+
+    const float startTime = scene.time().time();
+    r.bricks = WallBricks(scene, spec.mode, spec.level);
+    std::optional<engine::Vector2> from = DragStart(scene, spec.dragSide, spec.dragDown);
+    if (!from) {
+        r.error = "no start point keeps the drag on the screen";
+        return r;
+    }
+    session.input().Drag(*from, spec.dragSide, spec.dragDown, std::max(1, spec.dragFrames));
+    bool released = false;
+    while (scene.time().time() - startTime < kMaxGameSeconds) {
+        session.RunFrames(1);
+        ++r.frames;
+        if (controls->resetKausas && !released) {
+            released = true;
+            r.pull = controls->rotationX;
+            r.side = controls->rotationY;
+            r.forceX = controls->forceX;
+            r.forceZ = controls->forceZ;
+        }
+        if (Settled(*pm)) break;
+        if (pm->failCanvas && pm->failCanvas->enabled()) {
+            r.failed = true;
+            break;
+        }
+    }
+    r.seconds = scene.time().time() - startTime;
+    r.target = pm->hitTargetLast;
+    r.hits = pm->hitLast;
+    r.coins = pm->coinsLast;
+    r.maxSpeed = pm->maxSpeed;
+    r.won = !r.failed && pm->successDialogShowed && r.hits >= r.target;
+    pm->SaveStats();
+    return r;
+}
+
+std::string AttemptResult::ToJson() const {
+    nlohmann::ordered_json j;
+    j["level"] = spec.level;
+    j["stage"] = spec.stage;
+    j["mode"] = ModeName(spec.mode);
+    j["ball"] = spec.ball;
+    j["pull"] = pull;
+    j["side"] = side;
+    j["forceX"] = forceX;
+    j["forceZ"] = forceZ;
+    j["bricks"] = bricks;
+    j["target"] = target;
+    j["hits"] = hits;
+    j["coins"] = coins;
+    j["won"] = won;
+    j["failed"] = failed;
+    j["maxSpeed"] = maxSpeed;
+    j["seconds"] = seconds;
+    j["frames"] = frames;
+    if (!error.empty()) j["error"] = error;
+    return j.dump();
+}

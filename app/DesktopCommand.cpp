@@ -1,0 +1,61 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/Commands.h"
+#include "app/GameSession.h"
+#include "app/SessionScript.h"
+#include "engine/platform/desktop/DesktopLoop.h"
+#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/scene/SceneLoader.h"
+
+int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop) {
+    SessionOptions resolved = options;
+    if (resolved.dataDir.empty()) resolved.dataDir = GameSession::DefaultDataDir();
+    engine::DesktopServices services({resolved.dataDir, resolved.ads, resolved.signin != "fail", ""});
+    GameSession session(resolved, true, services.platform());
+    services.UseLog(session.log());
+    try {
+        session.Load();
+    } catch (const engine::SceneLoadError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+
+    std::string error;
+    engine::WindowOptions windowOptions;
+    windowOptions.width = desktop.width;
+    windowOptions.height = desktop.height;
+    windowOptions.fullscreen = desktop.fullscreen;
+    auto window = engine::DesktopWindow::Open(windowOptions, error);
+    if (!window) {
+        std::cerr << "wallbreaker: cannot open the window: " << error << '\n';
+        return 2;
+    }
+
+    engine::DesktopRunOptions run;
+    run.frames = desktop.frames;
+    run.screenshotPath = desktop.screenshotPath;
+    run.benchFrames = desktop.benchFrames;
+    // Pictures and benchmarks are repeatable: every frame lasts 1/60 s of game time.
+    if (!desktop.screenshotPath.empty() || desktop.benchFrames > 0) run.fixedFrameSeconds = 1.0f / 60;
+    if (!desktop.screenshotPath.empty() && run.frames == 0) run.frames = 1;
+
+    if (!desktop.sessionScript.empty()) {
+        std::ifstream script(desktop.sessionScript);
+        if (!script) {
+            std::cerr << "wallbreaker: cannot read the session script " << desktop.sessionScript << '\n';
+            return 2;
+        }
+        window->Attach(session.scene());
+        session.SetBeforeFrame([&services](float seconds) { services.Tick(seconds); });
+        session.Begin();
+        try {
+            RunSessionScript(session, script, std::cout);
+        } catch (const SessionStepError& e) {
+            std::cerr << e.what() << '\n';
+            return 2;
+        }
+    }
+    return engine::RunDesktopLoop(session.scene(), *window, services, run);
+}

@@ -1,0 +1,29 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/Commands.h"
+#include "app/GameSession.h"
+#include "app/SessionScript.h"
+#include "engine/scene/SceneLoader.h"
+
+int RunSession(const SessionOptions& options, const std::string& scriptPath) {
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "session: cannot read " << scriptPath << '\n';
+        return 2;
+    }
+    GameSession session(options, false);
+    try {
+        session.Begin();
+    } catch (const engine::SceneLoadError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+    try {
+        RunSessionScript(session, script, std::cout);
+    } catch (const SessionStepError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Plays a script of player actions on a running game, one step a line:
+//   tap NAME              click inside the object's rectangle through the real hit test
+//   drag DX DY [FRAMES]   one finger, DX pixels right and DY down, over FRAMES frames (30)
+//   back                  the back key
+//   wait SECONDS          let SECONDS of real time pass at the session's frame rate
+//   frames N              run N frames
+//   show                  print what the screen shows as one JSON line
+// Lines starting with # and blank lines are skipped.
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+class GameSession;
+
+// A step that cannot be carried out; what() names the line and the reason.
+class SessionStepError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs every step; throws SessionStepError at the first one that fails.
+void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out);
