@@ -1,29 +1,27 @@
 #pragma once
 // The advertising consent form of the desktop: asks once whether ads may be tailored, keeps the
 // answer in the services database, and is shown again only after the answer is forgotten.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/desktop/Overlay.h"
+#include "engine/services/Consent.h"
 
 namespace engine {
 
 class LocalServicesDatabase;
 
-class ConsentOverlay : public Overlay {
+class ConsentOverlay : public ConsentService, public Overlay {
 public:
     enum Action { kAgree = 1, kDecline = 2 };
-    // Called once when the form is over; an error text when it could not be shown.
-    using Done = std::function<void(std::optional<std::string> error)>;
 
     explicit ConsentOverlay(LocalServicesDatabase& db) : db_(db) {}
 
     // Shows the form when no answer is stored; otherwise only calls `done`.
-    void ShowIfRequired(Done done);
+    void ShowIfRequired(Done done) override;
     // Forgets the stored answer, so the next request shows the form again.
-    void Reset();
+    void Reset() override;
     bool required() const;
 
     bool open() const override { return static_cast<bool>(done_); }

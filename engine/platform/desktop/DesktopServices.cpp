@@ -74,6 +74,7 @@ Platform DesktopServices::platform() {
     p.analytics = &parts_->analytics;
     p.links = &parts_->links;
     p.ads = &parts_->ads;
+    p.consent = &parts_->consent;
     return p;
 }
 

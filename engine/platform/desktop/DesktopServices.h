@@ -36,7 +36,7 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    // The service slots (games, review, analytics, links, ads); the store, the log and the HTTP
+    // The service slots (games, review, analytics, links, ads, consent); the store, the log and the HTTP
     // client stay empty for the session to fill.
     Platform platform();
     // Sends the services' log lines to the game's log (until then they go to stderr).

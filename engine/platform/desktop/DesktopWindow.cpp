@@ -234,10 +234,16 @@ void DesktopWindow::Render(Scene& scene) {
     int dw = static_cast<int>(d.x), dh = static_cast<int>(d.y);
     int sw = scene.screen().width() > 0 ? scene.screen().width() : dw;
     int sh = scene.screen().height() > 0 ? scene.screen().height() : dh;
-    w.target.Bind(sw, sh);
-    w.world->Draw(scene, sw, sh);
     ViewportFit fit = ViewportFit::Of(static_cast<float>(sw), static_cast<float>(sh), d.x, d.y);
-    w.target.BlitToWindow(fit, dw, dh);
+    if (sw == dw && sh == dh) {
+        // The usual case: the picture is the window, so it is drawn there without a copy.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        w.world->Draw(scene, sw, sh);
+    } else {
+        w.target.Bind(sw, sh);
+        w.world->Draw(scene, sw, sh);
+        w.target.BlitToWindow(fit, dw, dh);
+    }
     w.ui->Draw(scene, overlays_, {dw, dh, fit, w.pointer});
 }
 

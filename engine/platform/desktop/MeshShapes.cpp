@@ -80,8 +80,9 @@ MeshData Sphere() {
     auto at = [&](int r, int s) { return grid[static_cast<std::size_t>(r * (kSegments + 1) + s)]; };
     for (int r = 0; r < kRings; ++r)
         for (int s = 0; s < kSegments; ++s) {
-            b.Triangle(at(r, s), at(r, s + 1), at(r + 1, s));
-            b.Triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+            // The rings at the poles shrink to a point: one triangle per quad there.
+            if (r > 0) b.Triangle(at(r, s), at(r, s + 1), at(r + 1, s));
+            if (r + 1 < kRings) b.Triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
         }
     return b.Done();
 }

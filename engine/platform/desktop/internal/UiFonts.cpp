@@ -3,7 +3,6 @@
 #include <imgui_impl_opengl3.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/DebugLog.h"
 
@@ -26,8 +25,12 @@ UiFonts::UiFonts(DebugLog& log)
 }
 
 void UiFonts::Load(FontFile& f, DebugLog& log) {
-    std::ifstream in(f.path, std::ios::binary);
-    f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(f.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    f.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size())))
+        f.bytes.clear();
     if (f.bytes.empty()) log.LogError("FONTS: cannot read " + f.path + "; its characters are not drawn");
 }
 

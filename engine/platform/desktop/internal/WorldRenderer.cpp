@@ -18,9 +18,9 @@ namespace engine::gl {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
-constexpr float kShadowReach = 55;   // radius of the shadowed sphere, scene units
-constexpr float kShadowAhead = 35;   // its centre, this far along the camera's view
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowReach = 30;   // radius of the shadowed sphere, scene units
+constexpr float kShadowAhead = 22;   // its centre, this far along the camera's view
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothness
 constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
@@ -29,8 +29,8 @@ const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
 const glm::vec3 kZenith{0.30f, 0.56f, 0.90f};
 const glm::vec3 kHorizon{0.80f, 0.90f, 0.98f};
 const glm::vec3 kGroundHaze{0.60f, 0.70f, 0.62f};
-const glm::vec3 kSunColor{0.62f, 0.58f, 0.50f};
-const glm::vec3 kSkyAmbient{0.66f, 0.71f, 0.80f};
+const glm::vec3 kSunColor{0.60f, 0.57f, 0.50f};
+const glm::vec3 kSkyAmbient{0.60f, 0.64f, 0.72f};
 const glm::vec3 kGroundAmbient{0.50f, 0.47f, 0.42f};
 constexpr float kFogDensity = 0.0022f;
 const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
@@ -293,20 +293,6 @@ DrawCounts WorldRenderer::Draw(Scene& scene, int width, int height) {
     const Color bg = g.camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (g.camera->clearToSky && sky_.valid()) {
-        glDepthMask(GL_FALSE);
-        sky_.Use();
-        Uniform(sky_, "uInverseViewProjection", glm::inverse(g.view.viewProjection));
-        Uniform(sky_, "uZenith", kZenith);
-        Uniform(sky_, "uHorizon", kHorizon);
-        Uniform(sky_, "uGroundHaze", kGroundHaze);
-        Uniform(sky_, "uLightDirection", g.lightDirection);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++counts.drawCalls;
-        glDepthMask(GL_TRUE);
-    }
-
     if (lit_.valid()) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -330,6 +316,20 @@ DrawCounts WorldRenderer::Draw(Scene& scene, int width, int height) {
             DrawInstances(*meshes_[i], g.inView[i], counts);
         }
         glDisable(GL_CULL_FACE);
+    }
+    // The sky goes after the solid meshes, on the far plane, so only what they leave open is shaded.
+    if (g.camera->clearToSky && sky_.valid()) {
+        glDepthMask(GL_FALSE);
+        sky_.Use();
+        Uniform(sky_, "uInverseViewProjection", glm::inverse(g.view.viewProjection));
+        Uniform(sky_, "uZenith", kZenith);
+        Uniform(sky_, "uHorizon", kHorizon);
+        Uniform(sky_, "uGroundHaze", kGroundHaze);
+        Uniform(sky_, "uLightDirection", g.lightDirection);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++counts.drawCalls;
+        glDepthMask(GL_TRUE);
     }
     DrawParticles(scene, g, counts);
     glBindVertexArray(0);

@@ -61,7 +61,10 @@ layout(location = 0) out vec4 fragColor;
 
 float Lit(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    // Shadows fade out towards the edge of the map instead of stopping on a line.
+    vec2 edge = abs(p.xy * 2.0 - 1.0);
+    float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+    if (fade >= 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0);
     float bias = 0.0008 + 0.0025 * slope;
     float sum = 0.0;
@@ -69,7 +72,13 @@ float Lit(vec3 n) {
     sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5, -0.5) * uShadowTexel, p.z - bias));
     sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5,  0.5) * uShadowTexel, p.z - bias));
     sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5,  0.5) * uShadowTexel, p.z - bias));
-    return sum * 0.25;
+    return mix(sum * 0.25, 1.0, fade);
+}
+
+// A soft shoulder: light colours keep their shading instead of clipping to white.
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
 }
 
 // Darkens a thin band along a block's edges, so that bricks of one colour still read as bricks.
@@ -91,7 +100,7 @@ void main() {
     vec3 color = vColor.rgb * EdgeShade() * (ambient + uSunColor * facing * light) + uSunColor * shine * light +
                  vEmission.rgb;
     float fog = 1.0 - exp(-length(uCameraPosition - vWorld) * uFogDensity);
-    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shoulder(color), uFogColor, fog), vColor.a);
 }
 )";
 
@@ -113,36 +122,40 @@ precision highp float;
 void main() {}
 )";
 
-// One triangle that covers the screen; the fragment finds its view ray through the inverse of
-// the camera's view-projection.
+// One triangle that covers the screen. Each corner carries its view ray (through the inverse of
+// the camera's view-projection), so the fragments only interpolate and normalise it.
 const char* const kSkyVertex = R"(
 precision highp float;
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vClip = corner;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGroundHaze;
 uniform vec3 uLightDirection;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
     vec3 color = up >= 0.0 ? sky : mix(uHorizon, uGroundHaze, clamp(-up * 4.0, 0.0, 1.0));
     float sun = max(dot(ray, -uLightDirection), 0.0);
-    color += vec3(1.0, 0.93, 0.75) * (pow(sun, 400.0) * 0.9 + pow(sun, 12.0) * 0.18);
+    float glow = sun * sun;
+    glow *= glow;
+    glow *= glow;  // sun^8: a soft halo
+    float disc = smoothstep(0.9985, 0.9992, sun);
+    color += vec3(1.0, 0.93, 0.75) * (disc * 0.9 + glow * 0.2);
     fragColor = vec4(color, 1.0);
 }
 )";
