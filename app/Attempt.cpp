@@ -101,10 +101,14 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
-        if (controls->resetKausas && !released) {
-            released = true;
+        // The release computes the forces and the swing starts in the same frame, so the angles
+        // are those of the last frame of the drag.
+        if (controls->mouseClicked) {
             r.pull = controls->rotationX;
             r.side = controls->rotationY;
+        }
+        if (controls->resetKausas && !released) {
+            released = true;
             r.forceX = controls->forceX;
             r.forceZ = controls->forceZ;
         }

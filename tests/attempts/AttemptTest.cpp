@@ -1,0 +1,156 @@
+// Whole attempts on the shipped scene, headless, through the real input path.
+#include <gtest/gtest.h>
+
+#include "BrickManager.h"
+#include "Controls.h"
+#include "PlayerManager.h"
+#include "app/Attempt.h"
+#include "app/GameSession.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace {
+struct ShippedGame {
+    explicit ShippedGame(std::uint64_t seed = 7, float fps = 60) : session(Options(seed, fps), false) {
+        session.Begin();
+    }
+    static SessionOptions Options(std::uint64_t seed, float fps) {
+        SessionOptions o;
+        o.fps = fps;
+        o.dataDir = ":memory:";
+        o.language = "English";
+        o.seed = seed;
+        o.date = engine::Date{2026, 12, 23};
+        return o;
+    }
+    engine::KeyValueStore& store() { return session.store(); }
+    Graniteworks::PlayerManager& pm() {
+        return *session.scene().FindWithTag("Internal")->GetComponent<Graniteworks::PlayerManager>();
+    }
+    Graniteworks::BrickManager& bm() {
+        return *session.scene().FindWithTag("Internal")->GetComponent<Graniteworks::BrickManager>();
+    }
+    bool Shown(const std::string& canvas) {
+        engine::GameObject* o = session.scene().Find(canvas);
+        return o && o->GetComponent<engine::Canvas>()->enabled();
+    }
+    AttemptResult Play(AttemptSpec spec) { return PlayAttempt(session, spec); }
+    GameSession session;
+};
+
+AttemptSpec Level(int level, float drag = 600, float side = 0) {
+    AttemptSpec s;
+    s.level = level;
+    s.dragDown = drag;
+    s.dragSide = side;
+    return s;
+}
+}  // namespace
+
+TEST(Attempt, AFullPullWinsLevelOneAndTheCoinsReachThePurse) {
+    ShippedGame game;
+    AttemptResult r = game.Play(Level(1));
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.won) << r.ToJson();
+    EXPECT_FALSE(r.failed);
+    EXPECT_GE(r.hits, r.target);
+    EXPECT_EQ(r.coins, r.hits * 11);
+    EXPECT_EQ(game.store().GetInt("gwk_maxLvlStg1"), 2);
+    EXPECT_EQ(game.store().GetInt("gwk_currentCoins"), r.coins);
+    EXPECT_EQ(game.store().GetInt("gwk_CoinsAllTime"), r.coins);
+    EXPECT_EQ(game.store().GetInt("gwk_hitCountBest"), r.hits);
+    EXPECT_GT(r.maxSpeed, 0);
+    EXPECT_TRUE(game.Shown("CanvasSuccess"));
+    EXPECT_NEAR(r.pull, 600 * 1.4f / 60, 0.01f);
+    EXPECT_NEAR(r.forceX, r.pull * 2, 0.01f);
+}
+
+TEST(Attempt, TheSameInputsAndSeedGiveTheSameResult) {
+    ShippedGame a(11), b(11);
+    EXPECT_EQ(a.Play(Level(5, 500, 40)).ToJson(), b.Play(Level(5, 500, 40)).ToJson());
+}
+
+TEST(Attempt, AWeakPullOnABigWallLosesBelowTheTargetAndUnlocksNothing) {
+    ShippedGame game;
+    AttemptResult r = game.Play(Level(55, 0));  // a tap: force 20 into the widest wall
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_FALSE(r.won) << r.ToJson();
+    EXPECT_LT(r.hits, r.target);
+    EXPECT_EQ(game.store().GetInt("gwk_maxLvlStg1"), 1);
+    EXPECT_EQ(game.store().GetInt("gwk_currentCoins"), r.coins);
+}
+
+TEST(Attempt, ALaunchFarTooStrongLeavesThePlayAreaAndFails) {
+    ShippedGame game(7, 10);  // at 10 frames per second a full stroke pulls 100 degrees
+    AttemptSpec spec = Level(1, 700);
+    spec.dragFrames = 5;
+    AttemptResult r = game.Play(spec);
+    EXPECT_TRUE(r.failed) << r.ToJson();
+    EXPECT_TRUE(game.Shown("CanvasFail"));
+    EXPECT_EQ(game.session.scene().Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
+    EXPECT_EQ(game.store().GetInt("gwk_currentCoins"), 0);
+}
+
+TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
+    ShippedGame game;
+    auto& controls = *game.session.scene().FindWithTag("Internal")->GetComponent<Graniteworks::Controls>();
+    game.pm().SetUpOnStart();
+    game.bm().PrepareCurrentLevel();
+    game.bm().UnfreezeLvl();
+    controls.isPlaying = true;
+    game.session.input().Tap({640, 500});
+    while (!game.pm().ballDroped) game.session.RunFrames(1);
+    game.pm().Pause();  // the ball hangs where it is, as a pause holds it
+    game.session.RunFrames(599);
+    EXPECT_FALSE(game.Shown("CanvasFail"));
+    game.session.RunFrames(3);
+    EXPECT_TRUE(game.Shown("CanvasFail"));
+}
+
+TEST(Attempt, TheDailyChallengePaysTwentyAHitAndReturnsToTheStandardMode) {
+    ShippedGame game;
+    AttemptSpec spec = Level(1);
+    spec.mode = 4;
+    AttemptResult r = game.Play(spec);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.coins, r.hits * 20);
+    EXPECT_EQ(r.target, 25);
+    EXPECT_EQ(game.store().GetInt("gwk_gameType"), 1);
+    EXPECT_EQ(game.store().GetInt("gwk_lvlExtraUsed"), 2);
+    EXPECT_EQ(game.store().GetInt("gwk_lvlExtraUsedDate"), 20261223);
+    EXPECT_EQ(game.store().GetInt("gwk_currentLvlDaily"), 2);
+}
+
+TEST(Attempt, TheSixteenthEndlessLevelPaysTheBonus) {
+    ShippedGame game;
+    game.store().SetInt("gwk_endlessPlayClicks", 15);
+    game.store().SetInt("gwk_currentStageEndless", 3);
+    AttemptSpec spec = Level(60);
+    spec.mode = 3;
+    AttemptResult r = game.Play(spec);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(game.store().GetInt("gwk_endlessPlayClicks"), 16);
+    EXPECT_GE(r.coins, 1000) << r.ToJson();
+}
+
+TEST(Attempt, ThreeReplaysOfALevelOfferTheSkip) {
+    ShippedGame game;
+    game.store().SetInt("gwk_maxLvlStg1", 30);
+    for (int i = 0; i < 4; ++i) game.Play(Level(30, 0));
+    EXPECT_GE(game.store().GetInt("gwk_restartCounter"), 3);
+    auto& controls = *game.session.scene().FindWithTag("Internal")->GetComponent<Graniteworks::Controls>();
+    EXPECT_TRUE(controls.skipLvlDialog);
+    EXPECT_TRUE(game.pm().skipShowed);
+}
+
+TEST(Attempt, LateBricksAfterTheCountsCaughtUpStillCount) {
+    ShippedGame game;
+    AttemptResult r = game.Play(Level(2, 300));
+    ASSERT_TRUE(r.error.empty());
+    int before = game.pm().hitLast;
+    game.bm().NotifyBrick();  // one more brick falls after the screen settled
+    game.session.RunFrames(1);
+    EXPECT_EQ(game.pm().hitLast, before + 1);
+    EXPECT_EQ(game.pm().coinsLast, game.bm().score);
+}
