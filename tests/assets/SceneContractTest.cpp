@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "BrickManager.h"
+#include "Controls.h"
 #include "MenuTranslate.h"
+#include "PlayerManager.h"
 #include "ShippedScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Resources.h"
 
 namespace assets_test {
 namespace {
@@ -28,13 +33,18 @@ struct Wanted {
 };
 
 const std::vector<std::string> kButton = {"Image", "Button"};
+// A mode button reads its own object's name, so it carries a menu of its own.
+const std::vector<std::string> kModeButton = {"Image", "Button", "Menu"};
 const std::vector<std::string> kCanvas = {"Canvas", "CanvasScaler", "GraphicRaycaster"};
 const std::vector<std::string> kBall = {"MeshRenderer", "SphereCollider", "Rigidbody", "Dreifuoti"};
 
 // Everything the game's components find by name or tag, with the components they take from it.
 std::vector<Wanted> WantedObjects() {
     std::vector<Wanted> wanted = {
-        {"tag:Internal", {"ResourceManager", "MenuTranslate", "Leaderboard", "AppReview", "AudioSource"}},
+        {"tag:Internal",
+         {"ResourceManager", "MenuTranslate", "Leaderboard", "AppReview", "BrickManager", "PlayerManager",
+          "Controls", "Menu", "AudioSource"}},
+        {"FinishZone", {"BoxCollider", "FinishZone"}},
         {"tag:CamFinish", {"AudioSource"}},
         {"tag:BloodPart", {"ParticleSystem"}},
         {"tag:LvlUnlocked", {"Image", "LvlUnlockedAnim"}},
@@ -55,10 +65,10 @@ std::vector<Wanted> WantedObjects() {
         {"CanvasChoose", kCanvas},
         {"ButtonPause", kButton},
         {"MapButton", kButton},
-        {"ButtonTypeStandard", kButton},
-        {"ButtonTypeRandom", kButton},
-        {"ButtonTypeEndless", kButton},
-        {"ButtonTypeDaily", kButton},
+        {"ButtonTypeStandard", kModeButton},
+        {"ButtonTypeRandom", kModeButton},
+        {"ButtonTypeEndless", kModeButton},
+        {"ButtonTypeDaily", kModeButton},
         {"ButtonNextLvlSuccess", kButton},
         {"ButtonRestartSuccess", kButton},
         {"ButtonMenuSuccess", kButton},
@@ -78,7 +88,7 @@ std::vector<Wanted> WantedObjects() {
         {"TextClaimDoubleAd", {"Text"}},
         {"ImageCoinsClaimDefault", {"Image"}},
         {"ImageCoinsClaimDouble", {"Image"}},
-        {"Finger", {"Image"}},
+        {"Finger", {"Image", "Finger"}},
         {"NewStageType3Image", {"Image", "LvlUnlockedAnim"}},
         {"Stage3ReachedImage", {"Image", "LvlUnlockedAnim"}},
         {"SizePropertyImage", {"Image"}},
@@ -147,6 +157,51 @@ TEST_F(SceneContractTest, OnlyTheMenuIsShownAndOnlyTheChoiceCameraIsOnAtStart) {
     const engine::Transform& camera = scene.Find("ChooseCamera")->transform();
     Vector3 toBalls = (Vector3{40, 3, 25} - camera.position()).normalized();
     EXPECT_GT(Vector3::Dot(camera.TransformDirection(Vector3::forward()), toBalls), 0.99f);
+}
+
+TEST_F(SceneContractTest, TheRunManagerHasItsFourCamerasItsCanvasesAndTheSizeSteps) {
+    GameObject* internal = scene.FindWithTag("Internal");
+    auto* pm = internal->GetComponent<Graniteworks::PlayerManager>();
+    auto cameraOf = [&](const char* name) { return scene.Find(name)->GetComponent<engine::Camera>(); };
+    EXPECT_EQ(pm->mainCamera, cameraOf("MainCamera"));
+    EXPECT_EQ(pm->initCamera, cameraOf("InitCamera"));
+    EXPECT_EQ(pm->finishCamera, cameraOf("FinishCamera"));
+    EXPECT_EQ(pm->chooseCamera, cameraOf("ChooseCamera"));
+    auto canvasOf = [&](const char* name) { return scene.Find(name)->GetComponent<engine::Canvas>(); };
+    EXPECT_EQ(pm->sucessCanvas, canvasOf("CanvasSuccess"));
+    EXPECT_EQ(pm->failCanvas, canvasOf("CanvasFail"));
+    EXPECT_EQ(pm->gameplayCanvas, canvasOf("CanvasGameplay"));
+    EXPECT_EQ(pm->sizePropertyImage, scene.Find("SizePropertyImage")->GetComponent<engine::Image>());
+    // Size step k lights k of the ten segments.
+    const engine::Sprite* steps[] = {pm->property1, pm->property2, pm->property3, pm->property4,
+                                     pm->property5, pm->property6, pm->property7, pm->property8,
+                                     pm->property9, pm->property10};
+    for (int k = 1; k <= 10; ++k) {
+        ASSERT_NE(steps[k - 1], nullptr) << k;
+        EXPECT_EQ(steps[k - 1]->segments, k);
+        EXPECT_EQ(steps[k - 1]->segmentCount, 10);
+    }
+    ASSERT_NE(pm->revwardedVideoSprite, nullptr);
+    ASSERT_NE(pm->disabledVideoSprite, nullptr);
+    EXPECT_NE(pm->revwardedVideoSprite, pm->disabledVideoSprite);
+
+    auto* bm = internal->GetComponent<Graniteworks::BrickManager>();
+    ASSERT_NE(bm->pirkimas, nullptr);
+    ASSERT_NE(bm->pirkimas_neapibreztas, nullptr);
+    EXPECT_NE(bm->pirkimas, bm->pirkimas_neapibreztas);
+    EXPECT_NE(scene.resources().FindMaterial("GreenMaterial"), nullptr);
+}
+
+// A tap on the pause button must not pull the catapult, and a stroke the screen's full height must
+// still fit beside the reserved rectangle.
+TEST_F(SceneContractTest, ThePauseButtonLiesInTheReservedRectangleWhichSparesAFullHeightStroke) {
+    engine::Rect reserved = scene.FindWithTag("Internal")->GetComponent<Graniteworks::Controls>()->bannerArea;
+    std::optional<engine::Rect> pause = engine::ScreenRect(*scene.Find("ButtonPause"));
+    ASSERT_TRUE(pause.has_value());
+    for (engine::Vector2 corner : {engine::Vector2{pause->x, pause->y},
+                                   engine::Vector2{pause->x + pause->width, pause->y + pause->height}})
+        EXPECT_TRUE(reserved.Contains(corner));
+    EXPECT_LT(reserved.width, scene.screen().width() / 2.0f);
 }
 
 TEST_F(SceneContractTest, TheHitBarsDrawThroughTheirFills) {

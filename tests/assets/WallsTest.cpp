@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerManager.h"
 #include "ShippedScene.h"
 
 namespace assets_test {
@@ -11,15 +12,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// The most hits possible per level and per daily wall, which the result screen counts against.
-const int kMaxHitPossible[100] = {
-    9,  16, 11, 25, 9,  14, 19, 9,  11, 15, 33, 12, 38, 20, 20, 2,  20, 15, 42, 20, 45, 24, 48, 15, 8,
-    8,  7,  9,  24, 24, 28, 6,  13, 18, 32, 18, 30, 9,  46, 13, 25, 27, 24, 9,  10, 24, 30, 11, 15, 8,
-    42, 16, 29, 18, 71, 18, 14, 7,  8,  14, 15, 40, 11, 28, 7,  5,  8,  21, 18, 4,  7,  15, 9,  15, 8,
-    13, 5,  28, 7,  48, 4,  11, 7,  7,  19, 24, 1,  8,  16, 9,  15, 23, 8,  6,  4,  17, 32, 42, 32, 22,
-};
-const int kMaxHitPossibleExtra[5] = {25, 47, 24, 33, 18};
 
 const Vector3 kPlayingSpot{40, 0.6f, 0};
 constexpr float kTrackSurface = 0.6f;
@@ -45,9 +37,11 @@ bool Overlap(const Box& a, const Box& b) {
            a.low.z < b.high.z && b.low.z < a.high.z;
 }
 
+// The most hits the result screen counts on each wall.
 int ExpectedBricks(const std::string& wall) {
-    if (wall.rfind("extralvl", 0) == 0) return kMaxHitPossibleExtra[std::stoi(wall.substr(8)) - 1];
-    return kMaxHitPossible[std::stoi(wall.substr(3)) - 1];
+    const Graniteworks::PlayerManager tables;
+    if (wall.rfind("extralvl", 0) == 0) return tables.maxHitPossibleExtra.at(std::stoi(wall.substr(8)) - 1);
+    return tables.maxHitPossible.at(std::stoi(wall.substr(3)) - 1);
 }
 
 class WallsTest : public testing::Test {
@@ -66,6 +60,7 @@ TEST_F(WallsTest, EveryWallStandsAtThePlayingSpotWithTheBricksOfItsHitTable) {
         for (const engine::Transform* child : wall->transform().children()) {
             const GameObject& brick = child->gameObject();
             EXPECT_EQ(brick.tag(), "Brick") << name << "/" << brick.name();
+            EXPECT_TRUE(shipped.Has(brick, "Brick")) << name << "/" << brick.name();
             EXPECT_TRUE(shipped.Has(brick, "MeshRenderer")) << name << "/" << brick.name();
             EXPECT_TRUE(shipped.Has(brick, "BoxCollider") || shipped.Has(brick, "SphereCollider") ||
                         shipped.Has(brick, "MeshCollider"))
