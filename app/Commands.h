@@ -6,6 +6,7 @@
 
 #include "app/Attempt.h"
 #include "app/SessionOptions.h"
+#include "app/Solver.h"
 
 struct DesktopOptions {
     int width = 1280, height = 720;
@@ -33,3 +34,6 @@ int RunSession(const SessionOptions& options, const std::string& scriptPath);
 
 // One attempt through the real input path; prints its result as one JSON line.
 int RunAttempt(const SessionOptions& options, const AttemptSpec& spec);
+
+// Plays a grid of drags at each wall asked for and prints a table; 1 when a wall has no win.
+int RunSolve(const SolveRequest& request);

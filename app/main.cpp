@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/Commands.h"
 
@@ -64,6 +65,18 @@ int main(int argc, char** argv) {
     run->add_option("--drag-frames", spec.dragFrames, "Frames the drag lasts")->check(CLI::PositiveNumber);
     run->add_option("--fps", runOptions.fps, "Frames per second of the headless clock")->check(CLI::PositiveNumber);
 
+    SolveRequest solve;
+    std::string levels = "1-100";
+    solve.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    CLI::App* solver = app.add_subcommand("solve", "Prove walls winnable over a grid of drags");
+    solver->add_option("--levels", levels, "Walls A-B (default 1-100, or 1-5 with --daily)");
+    solver->add_flag("--daily", solve.daily, "Play the daily-challenge walls");
+    solver->add_option("--stage", solve.stage, "Stage whose catapult spot launches")->check(CLI::Range(1, 3));
+    solver->add_option("--ball", solve.ball, "Ball 1 to 9")->check(CLI::Range(1, 9));
+    solver->add_option("--grid", solve.grid, "Drags per side of the grid")->check(CLI::Range(1, 40));
+    solver->add_option("--jobs", solve.jobs, "Attempts played at once (default: the cores)")->check(CLI::PositiveNumber);
+    solver->add_option("--seed", solve.session.seed, "Seed of every attempt");
+
     DesktopOptions desktop;
     std::string size;
     bool windowed = false;
@@ -79,6 +92,18 @@ int main(int argc, char** argv) {
     if (!ApplyDate(date, options)) return 2;
 
     if (prefs->parsed()) return RunPrefs(prefsOptions, assignments);
+    if (solver->parsed()) {
+        if (solve.daily && !solver->count("--levels")) levels = "1-5";
+        int a = 0, b = 0;
+        char dash = 0;
+        if (std::sscanf(levels.c_str(), "%d%c%d", &a, &dash, &b) == 1) b = a;
+        else if (dash != '-' || a < 1 || b < a) {
+            std::cerr << "--levels: expected A-B, got '" << levels << "'\n";
+            return 2;
+        }
+        for (int l = a; l <= b; ++l) solve.levels.push_back(l);
+        return RunSolve(solve);
+    }
     if (run->parsed()) {
         spec.mode = ModeNumber(mode);
         return ApplyDate(runDate, runOptions) ? RunAttempt(runOptions, spec) : 2;

@@ -1,0 +1,113 @@
+#include "app/Solver.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+// The longest stroke a finger makes down the landscape screen, and the widest sideways aim that
+// still keeps a ball on the track.
+constexpr float kFullStroke = 720;
+constexpr float kWidestSide = 240;
+
+AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, float> drag) {
+    SessionOptions o = request.session;
+    o.dataDir = ":memory:";
+    if (o.language.empty()) o.language = "English";
+    GameSession session(o, false);
+    AttemptSpec spec;
+    spec.mode = request.daily ? 4 : 1;
+    spec.stage = request.stage;
+    spec.level = level;
+    spec.ball = request.ball;
+    spec.dragDown = drag.first;
+    spec.dragSide = drag.second;
+    try {
+        session.Begin();
+    } catch (const engine::SceneLoadError& e) {
+        AttemptResult r;
+        r.spec = spec;
+        r.error = e.what();
+        return r;
+    }
+    // The wall's own figures, not the unlock a first-run save would make of it.
+    session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
+    return PlayAttempt(session, spec);
+}
+}  // namespace
+
+std::vector<std::pair<float, float>> GridDrags(int grid) {
+    grid = std::max(grid, 1);
+    std::vector<std::pair<float, float>> drags;
+    for (int i = 0; i < grid; ++i) {
+        float down = grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
+        for (int j = 0; j < grid; ++j) {
+            float side = grid == 1 ? 0
+                                   : -kWidestSide + 2 * kWidestSide * static_cast<float>(j) / static_cast<float>(grid - 1);
+            drags.emplace_back(down, side);
+        }
+    }
+    return drags;
+}
+
+std::vector<WallResult> SolveWalls(const SolveRequest& request,
+                                   const std::function<void(int done, int total)>& progress) {
+    const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
+    const int perWall = static_cast<int>(drags.size());
+    const int total = perWall * static_cast<int>(request.levels.size());
+    std::vector<AttemptResult> results(static_cast<std::size_t>(total));
+
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int done = 0;
+    auto work = [&] {
+        for (int i = next++; i < total; i = next++) {
+            int wall = i / perWall, drag = i % perWall;
+            AttemptResult r = PlayOne(request, request.levels[static_cast<std::size_t>(wall)],
+                                      drags[static_cast<std::size_t>(drag)]);
+            std::lock_guard<std::mutex> lock(mutex);
+            results[static_cast<std::size_t>(i)] = std::move(r);
+            ++done;
+            changed.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int j = 0; j < std::max(1, request.jobs); ++j) pool.emplace_back(work);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (done < total) {
+            changed.wait(lock);
+            if (progress) progress(done, total);
+        }
+    }
+    for (auto& t : pool) t.join();
+
+    std::vector<WallResult> walls;
+    for (std::size_t w = 0; w < request.levels.size(); ++w) {
+        WallResult out;
+        out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
+        for (int d = 0; d < perWall; ++d) {
+            const AttemptResult& r = results[w * static_cast<std::size_t>(perWall) + static_cast<std::size_t>(d)];
+            if (!r.error.empty() && out.error.empty()) out.error = r.error;
+            out.bricks = r.bricks;
+            out.target = std::max(out.target, r.target);
+            out.bestHits = std::max(out.bestHits, r.hits);
+            ++out.attempts;
+            if (!r.won) continue;
+            ++out.wins;
+            if (!out.hasWin) {
+                out.hasWin = true;
+                out.winDown = r.spec.dragDown;
+                out.winSide = r.spec.dragSide;
+            }
+        }
+        walls.push_back(out);
+    }
+    return walls;
+}

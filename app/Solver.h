@@ -1,0 +1,35 @@
+#pragma once
+// Proves walls winnable: plays a grid of drags at each wall, every attempt in its own scene, on
+// a pool of threads. The results do not depend on how many threads play them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Attempt.h"
+#include "app/SessionOptions.h"
+
+struct SolveRequest {
+    std::vector<int> levels;  // walls to play: standard levels, or daily walls with daily
+    bool daily = false;
+    int stage = 1;
+    int ball = 1;
+    int grid = 5;  // grid × grid drags: down from a tap to a full stroke, sideways both ways
+    int jobs = 1;
+    SessionOptions session;  // assets, seed and frame rate; the data always stays in memory
+};
+
+struct WallResult {
+    std::string wall;
+    int bricks = 0, target = 0, bestHits = 0;
+    int attempts = 0, wins = 0;
+    bool hasWin = false;
+    float winDown = 0, winSide = 0;  // one winning drag, the weakest found
+    std::string error;
+};
+
+// The drags of a grid, in the order they are played.
+std::vector<std::pair<float, float>> GridDrags(int grid);
+
+// `progress(done, total)` is called from the calling thread as attempts finish.
+std::vector<WallResult> SolveWalls(const SolveRequest& request,
+                                   const std::function<void(int done, int total)>& progress = {});
