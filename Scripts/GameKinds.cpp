@@ -12,7 +12,9 @@
 #include "Menu.h"
 #include "MenuTranslate.h"
 #include "PlayerManager.h"
+#include "PrizeWheel.h"
 #include "ResourceManager.h"
+#include "RewardedAdController.h"
 #include "Rotate.h"
 #include "Scale.h"
 #include "engine/core/ComponentRegistry.h"
@@ -80,9 +82,104 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .StartOrder(kRunManagerStarts);
     r.Register<Controls>("Controls").Field("bannerArea", &Controls::bannerArea);
     r.Register<Finger>("Finger");
-    r.Register<Menu>("Menu");
-    r.Handler("Menu", "CheckBallsLocked", &Menu::CheckBallsLocked);
-    r.Handler("Menu", "HideSuccessButtons", &Menu::HideSuccessButtons);
-    r.Handler("Menu", "HideClaimButtons", &Menu::HideClaimButtons);
-    r.Handler("Menu", "ShowSkipLvlDialog", &Menu::ShowSkipLvlDialog);
+    r.Register<Menu>("Menu")
+        .Field("ballCost", &Menu::ballCost)
+        .Field("grayColor", &Menu::grayColor)
+        .Field("yellowColor", &Menu::yellowColor)
+        .Field("fbLink", &Menu::fbLink)
+        .Field("twitterLink", &Menu::twitterLink)
+        .Field("gPlusLink", &Menu::gPlusLink)
+        .Field("marketURL", &Menu::marketURL);
+    const std::pair<const char*, void (Menu::*)()> menuHandlers[] = {
+        // In-game menu.
+        {"PauseGame", &Menu::PauseGame},
+        {"ResumeGame", &Menu::ResumeGame},
+        {"ShowPauseDialog", &Menu::ShowPauseDialog},
+        {"HidePauseDialog", &Menu::HidePauseDialog},
+        {"OnRestartClick", &Menu::OnRestartClick},
+        {"OnMenuClick", &Menu::OnMenuClick},
+        {"QuitToMenu", &Menu::QuitToMenu},
+        {"OnExitClick", &Menu::OnExitClick},
+        {"OnExitYesClick", &Menu::OnExitYesClick},
+        {"OnExitNoClick", &Menu::OnExitNoClick},
+        // Play flow and level map.
+        {"OnPlayClick", &Menu::OnPlayClick},
+        {"OnClickLevelType", &Menu::OnClickLevelType},
+        {"ShowLevels", &Menu::ShowLevels},
+        {"HideLevels", &Menu::HideLevels},
+        {"CheckLevels", &Menu::CheckLevels},
+        {"OnStageLeftClick", &Menu::OnStageLeftClick},
+        {"OnStageRightClick", &Menu::OnStageRightClick},
+        {"OnLvlClick", &Menu::OnLvlClick},
+        {"OnClickNextLevel", &Menu::OnClickNextLevel},
+        // Ball chooser.
+        {"OnBallClick", &Menu::OnBallClick},
+        {"OnBallClickBack", &Menu::OnBallClickBack},
+        {"OnBallLeftClick", &Menu::OnBallLeftClick},
+        {"OnBallRightClick", &Menu::OnBallRightClick},
+        {"CheckBallsLocked", &Menu::CheckBallsLocked},
+        {"OnUnlockClick", &Menu::OnUnlockClick},
+        {"OnUnlockYesClick", &Menu::OnUnlockYesClick},
+        {"OnUnlockNoClick", &Menu::OnUnlockNoClick},
+        {"ShowBallUnlockDialog", &Menu::ShowBallUnlockDialog},
+        {"HideBallUnlockDialog", &Menu::HideBallUnlockDialog},
+        {"ShowNotEnoughtBallUnlock", &Menu::ShowNotEnoughtBallUnlock},
+        {"HideNotEnoughtBallUnlock", &Menu::HideNotEnoughtBallUnlock},
+        {"ShowLockedBallUnlock", &Menu::ShowLockedBallUnlock},
+        {"HideLockedBallUnlock", &Menu::HideLockedBallUnlock},
+        // Reward dialogs.
+        {"HideSuccessButtons", &Menu::HideSuccessButtons},
+        {"ShowSuccessButtons", &Menu::ShowSuccessButtons},
+        {"HideClaimButtons", &Menu::HideClaimButtons},
+        {"OnClickClaim", &Menu::OnClickClaim},
+        {"OnClickClaimDouble", &Menu::OnClickClaimDouble},
+        {"OnWatchAdClick", &Menu::OnWatchAdClick},
+        {"OnWatchAdNoClick", &Menu::OnWatchAdNoClick},
+        {"OnClickPrize", &Menu::OnClickPrize},
+        {"ShowWheelDialog", &Menu::ShowWheelDialog},
+        {"HideWheelDialog", &Menu::HideWheelDialog},
+        {"SpinWheel", &Menu::SpinWheel},
+        {"HidePrizeDialog", &Menu::HidePrizeDialog},
+        {"ShowSkipLvlDialog", &Menu::ShowSkipLvlDialog},
+        {"HideSkipLvlDialog", &Menu::HideSkipLvlDialog},
+        {"OnClickSkip", &Menu::OnClickSkip},
+        {"OnClickSkipForAd", &Menu::OnClickSkipForAd},
+        {"SkipLvl", &Menu::SkipLvl},
+        {"OnAdWatchClick", &Menu::OnAdWatchClick},
+        {"OnAdWatchBackClick", &Menu::OnAdWatchBackClick},
+        // Service dialogs.
+        {"OnMoreClick", &Menu::OnMoreClick},
+        {"OnMoreBackClick", &Menu::OnMoreBackClick},
+        {"OnSoundClick", &Menu::OnSoundClick},
+        {"OnFbClick", &Menu::OnFbClick},
+        {"OnTwitterClick", &Menu::OnTwitterClick},
+        {"OnGooglePlusClick", &Menu::OnGooglePlusClick},
+        {"OnClickLanguage", &Menu::OnClickLanguage},
+        {"OnClickCancelLanguage", &Menu::OnClickCancelLanguage},
+        {"OnClickLanguageEN", &Menu::OnClickLanguageEN},
+        {"OnClickLanguageRU", &Menu::OnClickLanguageRU},
+        {"OnClickLanguageES", &Menu::OnClickLanguageES},
+        {"OnClickLanguagePR", &Menu::OnClickLanguagePR},
+        {"OnClickLanguageDE", &Menu::OnClickLanguageDE},
+        {"OnClickLanguageFR", &Menu::OnClickLanguageFR},
+        {"OnClickLanguageIT", &Menu::OnClickLanguageIT},
+        {"OnClickLanguageKR", &Menu::OnClickLanguageKR},
+        {"OnClickLanguageJP", &Menu::OnClickLanguageJP},
+        {"ShowRate", &Menu::ShowRate},
+        {"OnRateYesClick", &Menu::OnRateYesClick},
+        {"OnRateNoClick", &Menu::OnRateNoClick},
+        {"OnLeaderboardClick", &Menu::OnLeaderboardClick},
+        {"ShowDialogLogin", &Menu::ShowDialogLogin},
+        {"HideDialogLogin", &Menu::HideDialogLogin},
+        {"OnLoginClick", &Menu::OnLoginClick},
+        {"ShowNoInternet", &Menu::ShowNoInternet},
+        {"HideNoInternet", &Menu::HideNoInternet},
+        {"ShowConsentError", &Menu::ShowConsentError},
+        {"HideConsentError", &Menu::HideConsentError},
+        {"OnClickPrivacyPolicy", &Menu::OnClickPrivacyPolicy},
+        {"OnClickTestResetConsent", &Menu::OnClickTestResetConsent},
+    };
+    for (const auto& [method, handler] : menuHandlers) r.Handler("Menu", method, handler);
+    r.Register<PrizeWheel>("PrizeWheel");
+    r.Register<RewardedAdController>("RewardedAdController");
 }

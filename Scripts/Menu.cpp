@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "Controls.h"
+#include "MenuDialogs.h"
 #include "PlayerManager.h"
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
@@ -19,20 +20,6 @@ namespace Graniteworks {
 namespace {
 const char* kWho = "Menu";
 constexpr int kBurningBall = 8;
-
-// The result screen's two sets of buttons: the claim offer, and the way out (restart, menu).
-const Dialog kClaimButtons{
-    .images = {"ImageCoinsClaimDefault", "ImageCoinsClaimDouble"},
-    .buttons = {"ButtonClaimDefault", "ButtonClaimDouble"},
-    .texts = {"TextClaimDefault", "TextClaimDouble", "TextClaimDoubleAd"},
-};
-const Dialog kLeaveButtons{.buttons = {"ButtonRestartSuccess", "ButtonMenuSuccess"}};
-
-const Dialog kSkipLvlDialog{
-    .images = {"SkipLvlDialog", "SkipLvlGoldImage"},
-    .buttons = {"SkipLvlNoButton", "SkipLvlGoldButton", "SkipLvlVideoButton"},
-    .texts = {"SkipLvlText", "SkipLvlGoldText", "SkipLvlVideoText"},
-};
 
 template <class T>
 void SetShown(engine::Scene& scene, const std::string& name, const char* kind, bool shown,
@@ -109,16 +96,16 @@ void Menu::CheckBallsLocked() {
 // Reward dialogs.
 
 void Menu::HideSuccessButtons() {
-    SetDialogShown(scene(), kLeaveButtons, false, kWho);
-    SetDialogShown(scene(), kClaimButtons, true, kWho);
+    SetDialogShown(scene(), MenuDialogs::kLeaveButtons, false, kWho);
+    SetDialogShown(scene(), MenuDialogs::kClaimButtons, true, kWho);
 }
 
 void Menu::HideClaimButtons() {
-    SetDialogShown(scene(), kClaimButtons, false, kWho);
+    SetDialogShown(scene(), MenuDialogs::kClaimButtons, false, kWho);
 }
 
 void Menu::ShowSkipLvlDialog() {
-    SwitchDialog(kSkipLvlDialog, &Controls::skipLvlDialog, true);
+    SwitchDialog(MenuDialogs::kSkipLvl, &Controls::skipLvlDialog, true);
     auto* run = engine::RequireWithTag<PlayerManager>(scene(), "Internal", "PlayerManager", kWho);
     auto* gold = engine::RequireNamed<engine::Button>(scene(), "SkipLvlGoldButton", "Button", kWho);
     if (run && gold) gold->interactable = scene().store().GetInt("gwk_currentCoins") > run->skipCost;

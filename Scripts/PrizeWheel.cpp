@@ -1,9 +1,9 @@
 #include "PrizeWheel.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <string>
+
+#include "SafeNumbers.h"
 
 #include "engine/core/Lookup.h"
 #include "engine/storage/KeyValueStore.h"
@@ -104,9 +104,7 @@ void PrizeWheel::UpdatePrizeText() {
     if (auto* text = engine::RequireNamed<engine::Text>(scene(), "PrizeText", "Text", kWho))
         text->text = std::to_string(prize);
     engine::KeyValueStore& store = scene().store();
-    // A stored balance near the top of the range saturates instead of overflowing.
-    long long sum = static_cast<long long>(store.GetInt("gwk_currentCoins")) + prize;
-    int balance = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    int balance = Graniteworks::SaturatingAdd(store.GetInt("gwk_currentCoins"), prize);
     store.SetInt("gwk_currentCoins", balance);
     if (auto* text = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
         text->text = std::to_string(balance);

@@ -1,6 +1,7 @@
 #pragma once
 // The component kinds the scene data may name, the fields it may set on them, the order in
 // which kinds start, and the button handlers by name ("Menu.OnPlayClick").
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,12 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+// A fixed table of integers that the scene may replace as a whole (a price list).
+template <class T>
+struct IsIntTable : std::false_type {};
+template <std::size_t N>
+struct IsIntTable<std::array<int, N>> : std::true_type {};
 
 class ComponentRegistry {
 public:
@@ -41,7 +48,8 @@ public:
         }
         // Binds a scene field holding one of a few names to an enum member.
         template <class E>
-        KindBuilder& Field(const std::string& name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+        KindBuilder& Field(const std::string& name, E C::*member,
+                           std::vector<std::pair<std::string, E>> names) {
             static_assert(std::is_enum_v<E>);
             kind_.fields[name] = [member, names](Component& c, FieldSource& src) {
                 std::string text = src.ReadString();
@@ -129,6 +137,15 @@ void ComponentRegistry::Read(FieldSource& src, T& out) {
         for (long long v : src.ReadIntegers()) {
             if (v < INT32_MIN || v > INT32_MAX) src.Fail("integer out of range");
             out.push_back(static_cast<int>(v));
+        }
+    } else if constexpr (IsIntTable<T>::value) {
+        std::vector<long long> values = src.ReadIntegers();
+        if (values.size() != out.size())
+            src.Fail("expected " + std::to_string(out.size()) + " integers, found " +
+                     std::to_string(values.size()));
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (values[i] < INT32_MIN || values[i] > INT32_MAX) src.Fail("integer out of range");
+            out[i] = static_cast<int>(values[i]);
         }
     } else if constexpr (std::is_same_v<T, std::vector<Vector3>>) {
         out = src.ReadVectors();
