@@ -13,7 +13,7 @@ namespace {
 // The longest stroke a finger makes down the landscape screen, and the widest sideways aim that
 // still keeps a ball on the track.
 constexpr float kFullStroke = 720;
-constexpr float kWidestSide = 240;
+constexpr float kWidestSide = 150;
 
 AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, float> drag) {
     SessionOptions o = request.session;
@@ -43,12 +43,13 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
 
 std::vector<std::pair<float, float>> GridDrags(int grid) {
     grid = std::max(grid, 1);
+    // An odd number of sideways columns, so the straight aim is always among them.
+    const int sides = grid % 2 ? grid : grid + 1;
     std::vector<std::pair<float, float>> drags;
     for (int i = 0; i < grid; ++i) {
         float down = grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
-        for (int j = 0; j < grid; ++j) {
-            float side = grid == 1 ? 0
-                                   : -kWidestSide + 2 * kWidestSide * static_cast<float>(j) / static_cast<float>(grid - 1);
+        for (int j = 0; j < sides; ++j) {
+            float side = sides == 1 ? 0 : kWidestSide * (2 * static_cast<float>(j) / static_cast<float>(sides - 1) - 1);
             drags.emplace_back(down, side);
         }
     }

@@ -13,7 +13,7 @@ struct SolveRequest {
     bool daily = false;
     int stage = 1;
     int ball = 1;
-    int grid = 5;  // grid × grid drags: down from a tap to a full stroke, sideways both ways
+    int grid = 5;  // grid drags down, from a tap to a full stroke, times grid (made odd) sideways
     int jobs = 1;
     SessionOptions session;  // assets, seed and frame rate; the data always stays in memory
 };
