@@ -82,6 +82,23 @@ TEST(Flight, TheFollowCameraTakesOverAfterSixTenthsOfASecond) {
     EXPECT_LE(off, f.run->shakeAmount * f.run->dispSpeed + 1e-4f) << "shaken by at most the speed's share";
 }
 
+TEST(Flight, TheFollowCameraShakesOnlyAboveASpeedOfTen) {
+    RunFixture f;
+    f.StartAttempt();
+    f.run->mainCameraActive = true;
+    f.run->accelerationIsActive = false;  // the test sets the measured speed
+    auto offTarget = [&](float speed) {
+        f.run->dispSpeed = speed;
+        f.Frames(1);
+        Vector3 target = f.Ball().transform().position() + f.run->mainCameraOffset;
+        return Vector3::Distance(f.run->mainCamera->transform().position(), target);
+    };
+    EXPECT_LT(offTarget(10), 1e-4f);
+    float shaken = offTarget(500);
+    EXPECT_GT(shaken, 0);
+    EXPECT_LE(shaken, 0.5f + 1e-4f);
+}
+
 TEST(Flight, TheSpeedIsMeasuredOnEveryPhysicsStepUntilTheFinish) {
     RunFixture f;
     f.StartAttempt();

@@ -94,8 +94,8 @@ void RunFixture::BuildManagers() {
     bricks->pirkimas_neapibreztas = &otherMode;
     run = &internal.AddComponent<Graniteworks::PlayerManager>();
     controls = &internal.AddComponent<Graniteworks::Controls>();
-    // The banner strip at the top of the screen, where touches must not aim.
-    controls->bannerArea = engine::Rect{0, 620, 1280, 100};
+    // A banner strip along the bottom of the screen, where touches must not aim.
+    controls->bannerArea = engine::Rect{0, 0, 1280, 100};
     menu = &internal.AddComponent<Graniteworks::Menu>();
 }
 
