@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopScene.h"
+#include "PictureChecks.h"
 #include "PngPixels.h"
 #include "WindowFixture.h"
 #include "engine/platform/desktop/DesktopLoop.h"
@@ -9,6 +10,8 @@
 #include "engine/platform/desktop/OverlayStack.h"
 #include "engine/platform/desktop/RewardedVideoOverlay.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/Resources.h"
 
 using namespace engine;
 using desktoptest::DesktopScene;
@@ -111,4 +114,23 @@ TEST(Picture, AnOpenVideoCoversTheGame) {
     EXPECT_EQ(CountIn(png, 0, 0, 1280, 30, Sky), 0) << "the overlay's shade covers the sky";
     EXPECT_FALSE(ButtonGreen(png.At(kButtonX, kButtonY)));
     EXPECT_TRUE(services.ads().overlay().open()) << "six frames of a five-second video";
+}
+
+TEST(Picture, EveryBrickOfTheWallIsWhereTheCameraSeesItInItsOwnColour) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    DesktopScene s;
+    DesktopServices services({});
+    PngPixels png = Picture(s, *window, services, "wb-desktop-bricks.png");
+    const Camera& camera = *s.Object("Camera").GetComponent<Camera>();
+    int seen = 0, right = 0;
+    for (const Transform* brick : s.Object("lvl1").transform().children()) {
+        std::optional<Vector2> at =
+            desktoptest::ProjectToPicture(camera, brick->position(), png.width, png.height);
+        ASSERT_TRUE(at) << brick->gameObject().name();
+        ++seen;
+        const Material* m = brick->gameObject().GetComponent<MeshRenderer>()->material;
+        right += desktoptest::ShowsColour(png.At(static_cast<int>(at->x), static_cast<int>(at->y)), m->color);
+    }
+    EXPECT_EQ(seen, 100);
+    EXPECT_GE(right, 95) << "bricks drawn in their place and colour (the z mirror, the projection)";
 }

@@ -12,17 +12,10 @@
 #include "engine/platform/desktop/PngFile.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
+#include "engine/platform/desktop/internal/LeakChecks.h"
 #include "engine/platform/desktop/internal/RenderTarget.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// What the system's GL driver, X client and font libraries keep until exit is theirs, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\nleak:swrast\nleak:libLLVM\n"
-           "leak:libX11\nleak:libxcb\nleak:libdbus\nleak:libSDL2\nleak:libfontconfig\nleak:dri\n";
-}
-#endif
 
 namespace engine {
 
@@ -115,6 +108,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->sdl.context);
+    gl::KeepGlDriverLoaded();
     impl->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     SDL_DisplayMode mode{};
