@@ -52,9 +52,7 @@ const char* ModeName(int mode) {
     return mode >= 1 && mode <= 4 ? names[mode - 1] : "unknown";
 }
 
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
-    AttemptResult r;
-    r.spec = spec;
+std::string StartAttempt(GameSession& session, const AttemptSpec& spec) {
     engine::Scene& scene = session.scene();
     engine::KeyValueStore& store = scene.store();
     engine::GameObject* internal = scene.FindWithTag("Internal");
@@ -63,10 +61,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
     auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
     auto* rm = internal ? internal->GetComponent<Graniteworks::ResourceManager>() : nullptr;
     auto* menu = internal ? internal->GetComponent<Graniteworks::Menu>() : nullptr;
-    if (!bm || !pm || !controls || !rm || !menu) {
-        r.error = "the scene has no Internal object with the game's managers";
-        return r;
-    }
+    if (!bm || !pm || !controls || !rm || !menu) return "the scene has no Internal object with the game's managers";
 
     bm->SetGameType(spec.mode);
     store.SetInt("gwk_currentStage", spec.stage);
@@ -89,42 +84,51 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
     store.SetInt("gwk_playClicked", store.GetInt("gwk_playClicked") + 1);
     controls->isPlaying = true;
 
-    const float startTime = scene.time().time();
-    r.bricks = WallBricks(scene, spec.mode, spec.level);
     std::optional<engine::Vector2> from = DragStart(scene, spec.dragSide, spec.dragDown);
-    if (!from) {
-        r.error = "no start point keeps the drag on the screen";
-        return r;
-    }
+    if (!from) return "no start point keeps the drag on the screen";
     session.input().Drag(*from, spec.dragSide, spec.dragDown, std::max(1, spec.dragFrames));
+    return "";
+}
+
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
+    AttemptResult r;
+    r.spec = spec;
+    engine::Scene& scene = session.scene();
+    const float startTime = scene.time().time();
+    r.error = StartAttempt(session, spec);
+    if (!r.error.empty()) return r;
+    engine::GameObject* internal = scene.FindWithTag("Internal");
+    auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
+    auto& controls = *internal->GetComponent<Graniteworks::Controls>();
+    r.bricks = WallBricks(scene, spec.mode, spec.level);
     bool released = false;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
         // The release computes the forces and the swing starts in the same frame, so the angles
         // are those of the last frame of the drag.
-        if (controls->mouseClicked) {
-            r.pull = controls->rotationX;
-            r.side = controls->rotationY;
+        if (controls.mouseClicked) {
+            r.pull = controls.rotationX;
+            r.side = controls.rotationY;
         }
-        if (controls->resetKausas && !released) {
+        if (controls.resetKausas && !released) {
             released = true;
-            r.forceX = controls->forceX;
-            r.forceZ = controls->forceZ;
+            r.forceX = controls.forceX;
+            r.forceZ = controls.forceZ;
         }
-        if (Settled(*pm)) break;
-        if (pm->failCanvas && pm->failCanvas->enabled()) {
+        if (Settled(pm)) break;
+        if (pm.failCanvas && pm.failCanvas->enabled()) {
             r.failed = true;
             break;
         }
     }
     r.seconds = scene.time().time() - startTime;
-    r.target = pm->hitTargetLast;
-    r.hits = pm->hitLast;
-    r.coins = pm->coinsLast;
-    r.maxSpeed = pm->maxSpeed;
-    r.won = !r.failed && pm->successDialogShowed && r.hits >= r.target;
-    pm->SaveStats();
+    r.target = pm.hitTargetLast;
+    r.hits = pm.hitLast;
+    r.coins = pm.coinsLast;
+    r.maxSpeed = pm.maxSpeed;
+    r.won = !r.failed && pm.successDialogShowed && r.hits >= r.target;
+    pm.SaveStats();
     return r;
 }
 

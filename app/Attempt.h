@@ -30,6 +30,10 @@ struct AttemptResult {
     std::string ToJson() const;
 };
 
+// Sets the attempt up as the play button does and queues its drag on the session's input;
+// returns why it cannot be played, or nothing.
+std::string StartAttempt(GameSession& session, const AttemptSpec& spec);
+
 // Plays the attempt on a session whose scene has begun.
 AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec);
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Attempt.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
@@ -56,6 +57,17 @@ int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop) {
             std::cerr << e.what() << '\n';
             return 2;
         }
+    }
+    if (desktop.benchFrames > 0) {
+        // The frames measured are those of a run in flight: level 1 with a full pull.
+        window->Attach(session.scene());
+        session.Begin();
+        AttemptSpec spec;
+        if (std::string why = StartAttempt(session, spec); !why.empty()) {
+            std::cerr << "wallbreaker: " << why << '\n';
+            return 2;
+        }
+        run.beforeFrame = [&session](int) { session.input().ApplyNextFrame(session.scene().input()); };
     }
     return engine::RunDesktopLoop(session.scene(), *window, services, run);
 }
