@@ -288,6 +288,18 @@ TEST_F(SceneContractTest, TheAimingCameraLooksAtTheBallFromEveryCatapultSpot) {
         Vector3 toBall = (at + ballOffset - eye).normalized();
         EXPECT_GT(Vector3::Dot(view, toBall), std::cos(20 * 3.14159265f / 180)) << spot;
         EXPECT_TRUE(InPlayArea(eye)) << spot;
+        // A steep track behind the catapult would put the camera under the slope: nothing solid may
+        // lie above it.
+        for (const auto& o : scene.objects())
+            if (auto* box = o->GetComponent<engine::BoxCollider>(); box && !box->isTrigger())
+                for (float up = 0; up < 200; up += 0.25f) {
+                    Vector3 local =
+                        o->transform().InverseTransformPoint(eye + Vector3{0, up, 0}) - box->center();
+                    Vector3 half = box->size() * 0.5f;
+                    ASSERT_FALSE(std::fabs(local.x) < half.x && std::fabs(local.y) < half.y &&
+                                 std::fabs(local.z) < half.z)
+                        << spot << " camera under " << o->name();
+                }
     }
 }
 
