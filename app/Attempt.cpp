@@ -40,17 +40,16 @@ int WallBricks(engine::Scene& scene, int mode, int level) {
 }
 }  // namespace
 
+// The game types 1 to 4 by name.
+constexpr const char* kModeNames[] = {"standard", "random", "endless", "daily"};
+
 int ModeNumber(const std::string& name) {
-    const char* names[] = {"standard", "random", "endless", "daily"};
     for (int i = 0; i < 4; ++i)
-        if (name == names[i]) return i + 1;
+        if (name == kModeNames[i]) return i + 1;
     return 0;
 }
 
-const char* ModeName(int mode) {
-    const char* names[] = {"standard", "random", "endless", "daily"};
-    return mode >= 1 && mode <= 4 ? names[mode - 1] : "unknown";
-}
+const char* ModeName(int mode) { return mode >= 1 && mode <= 4 ? kModeNames[mode - 1] : "unknown"; }
 
 std::string StartAttempt(GameSession& session, const AttemptSpec& spec) {
     engine::Scene& scene = session.scene();
