@@ -10,6 +10,7 @@
 #include "app/DragStart.h"
 #include "app/GameSession.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -100,7 +101,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
     r.bricks = WallBricks(scene, spec.mode, spec.level);
-    bool released = false;
+    bool launched = false;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
@@ -110,10 +111,13 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
             r.pull = controls.rotationX;
             r.side = controls.rotationY;
         }
-        if (controls.resetKausas && !released) {
-            released = true;
-            r.forceX = controls.forceX;
-            r.forceZ = controls.forceZ;
+        // No physics step runs between the launch and the end of its frame, so the ball's
+        // momentum is then the launch impulse (forceX, 0, -forceZ).
+        if (pm.ballDroped && !launched && pm.playerRigidBody) {
+            launched = true;
+            engine::Vector3 momentum = pm.playerRigidBody->velocity() * pm.playerRigidBody->mass();
+            r.forceX = momentum.x;
+            r.forceZ = 0.0f - momentum.z;  // never a negative zero in the report
         }
         if (Settled(pm)) break;
         if (pm.failCanvas && pm.failCanvas->enabled()) {
