@@ -6,13 +6,31 @@
 
 namespace menutest {
 
+namespace {
+template <class T>
+void AddHidden(engine::GameObject& o) {
+    if (!o.GetComponent<T>()) o.AddComponent<T>().SetEnabled(false);
+}
+
+void AddParts(engine::GameObject& o, unsigned parts) {
+    if (parts & kImage) AddHidden<engine::Image>(o);
+    if (parts & kButton) AddHidden<engine::Button>(o);
+    if (parts & kText) AddHidden<engine::Text>(o);
+}
+}  // namespace
+
 engine::GameObject& AddUi(engine::Scene& scene, const std::string& name, unsigned parts,
                           engine::GameObject* parent) {
     engine::GameObject& o = scene.CreateObject(name, parent);
-    if (parts & kImage) o.AddComponent<engine::Image>().SetEnabled(false);
-    if (parts & kButton) o.AddComponent<engine::Button>().SetEnabled(false);
-    if (parts & kText) o.AddComponent<engine::Text>().SetEnabled(false);
+    AddParts(o, parts);
     return o;
+}
+
+engine::GameObject& EnsureUi(engine::Scene& scene, const std::string& name, unsigned parts) {
+    engine::GameObject* o = scene.Find(name);
+    if (!o) o = &scene.CreateObject(name);
+    AddParts(*o, parts);
+    return *o;
 }
 
 void AddUi(engine::Scene& scene, std::initializer_list<const char*> names, unsigned parts) {

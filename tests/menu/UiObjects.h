@@ -13,6 +13,8 @@ enum UiPart : unsigned { kImage = 1, kButton = 2, kText = 4 };
 engine::GameObject& AddUi(engine::Scene& scene, const std::string& name, unsigned parts,
                           engine::GameObject* parent = nullptr);
 void AddUi(engine::Scene& scene, std::initializer_list<const char*> names, unsigned parts);
+// The object named `name` with at least `parts`: created, or completed when it is there already.
+engine::GameObject& EnsureUi(engine::Scene& scene, const std::string& name, unsigned parts);
 
 // Whether the named object's component of kind T is switched on; false when either is missing.
 template <class T>
