@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "ConfigStrings.h"
 #include "Menu.h"
 #include "PlayerManager.h"
 #include "engine/core/Lookup.h"
@@ -35,16 +34,9 @@ T* Internal(engine::Scene& scene, const char* kind) {
 }  // namespace
 
 std::string RewardedAdController::LoadAdUnitId(const std::string& path, engine::DebugLog& log) {
-    std::ifstream in(path);
-    if (!in) return kDefaultAdUnitId;
-    try {
-        auto doc = nlohmann::json::parse(in);
-        if (doc.contains("ads") && doc.at("ads").contains("adUnitId"))
-            return doc.at("ads").at("adUnitId").get<std::string>();
-    } catch (const std::exception& e) {
-        log.LogError("RewardedAdController: " + path + ": " + e.what() + "; using the built-in ad unit");
-    }
-    return kDefaultAdUnitId;
+    std::string id = kDefaultAdUnitId;
+    ReadConfigStrings(path, "ads", {{"adUnitId", &id}}, log, "RewardedAdController");
+    return id;
 }
 
 void RewardedAdController::Awake() {
