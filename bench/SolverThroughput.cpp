@@ -1,0 +1,25 @@
+// Attempts per second of the solver on one core and on all of them.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "app/Solver.h"
+
+static void BM_SolverAttempts(benchmark::State& state) {
+    SolveRequest request;
+    request.levels = {1, 20, 55};
+    request.grid = 3;
+    request.jobs = static_cast<int>(state.range(0));
+    long attempts = 0;
+    for (auto _ : state)
+        for (const WallResult& w : SolveWalls(request)) attempts += w.attempts;
+    state.counters["attempts_per_second"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolverAttempts)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
