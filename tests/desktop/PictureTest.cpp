@@ -3,6 +3,7 @@
 #include "DesktopScene.h"
 #include "PictureChecks.h"
 #include "PngPixels.h"
+#include "TempFolder.h"
 #include "WindowFixture.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
@@ -21,10 +22,11 @@ namespace {
 
 PngPixels Picture(DesktopScene& s, DesktopWindow& window, DesktopServices& services,
                   const std::string& name) {
+    desktoptest::TempFolder folder;
     DesktopRunOptions run;
     run.frames = 6;
     run.fixedFrameSeconds = 1 / 60.0f;
-    run.screenshotPath = desktoptest::TempPath(name);
+    run.screenshotPath = folder.File(name);
     EXPECT_EQ(RunDesktopLoop(*s.scene, window, services, run), 0);
     return PngPixels::Read(run.screenshotPath);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,9 +27,5 @@ inline std::unique_ptr<engine::DesktopWindow> OpenTestWindow(int width = 1280, i
 #define WB_OPEN_WINDOW_OR_SKIP(var, ...)                   \
     auto var = ::desktoptest::OpenTestWindow(__VA_ARGS__); \
     if (!var) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)"
-
-inline std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
 
 }  // namespace desktoptest

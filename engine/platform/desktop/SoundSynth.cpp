@@ -99,38 +99,19 @@ std::vector<float> Result(int rate) {
     return c.Levelled(0.75f);
 }
 
-std::vector<float> Fail(int rate) {
-    Clip c(rate, 0.8f);
-    c.Tone(0, 0.35f, 392, 370, 0.6f, 5, 3);
-    c.Tone(0.3f, 0.5f, 311, 262, 0.6f, 4, 3);
-    return c.Levelled(0.7f);
-}
-
 std::vector<float> Click(int rate) {
     Clip c(rate, 0.06f);
     c.Tone(0, 0.06f, 1400, 900, 1, 70);
     return c.Levelled(0.55f);
 }
 
-std::vector<float> Coin(int rate) {
-    Clip c(rate, 0.3f);
-    c.Tone(0, 0.08f, 1568, 1568, 0.6f, 30);
-    c.Tone(0.07f, 0.23f, 2093, 2093, 0.6f, 14);
-    return c.Levelled(0.5f);
-}
-
-std::vector<float> WheelTick(int rate) {
-    Clip c(rate, 0.03f);
-    c.Noise(0, 0.03f, 0.9f, 0.5f, 1, 150);
-    return c.Levelled(0.45f);
-}
-
 }  // namespace
 
 SoundClips SynthesizeGameSounds(int sampleRate) {
-    return {{"launch", Launch(sampleRate)},  {"brick", Brick(sampleRate)}, {"result", Result(sampleRate)},
-            {"fail", Fail(sampleRate)},      {"click", Click(sampleRate)}, {"coin", Coin(sampleRate)},
-            {"wheel", WheelTick(sampleRate)}};
+    return {{"catapultLaunch", Launch(sampleRate)},
+            {"bricksHit", Brick(sampleRate)},
+            {"result", Result(sampleRate)},
+            {"buttonClick", Click(sampleRate)}};
 }
 
 }  // namespace engine

@@ -2,13 +2,10 @@
 // The game's sounds, made when the program starts by a small synthesiser instead of shipped as
 // files: mono samples from -1 to 1 at the given rate, by clip name. The names are the ones the
 // scene's audio sources use:
-//   launch  the catapult's swing and the ball's whoosh
-//   brick   a brick knocked out of place
-//   result  the result screen's fanfare
-//   fail    a run that failed
-//   click   a button
-//   coin    coins counted up
-//   wheel   one tick of the prize wheel
+//   catapultLaunch  the catapult's swing and the ball's whoosh
+//   bricksHit       bricks knocked out of place
+//   result          the result screen's fanfare
+//   buttonClick     a button
 #include <map>
 #include <string>
 #include <vector>

@@ -3,7 +3,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/MeshShapes.h"
@@ -18,7 +20,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr int kShadowMapSize = 1024;
+constexpr int kShadowMapSize = 1536;
 constexpr float kShadowReach = 30;   // radius of the shadowed sphere, scene units
 constexpr float kShadowAhead = 22;   // its centre, this far along the camera's view
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothness
@@ -35,11 +37,28 @@ const glm::vec3 kGroundAmbient{0.50f, 0.47f, 0.42f};
 constexpr float kFogDensity = 0.0022f;
 const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
 
-void Append(std::vector<float>& out, const glm::mat4& model, const Material& m) {
+// One mesh instance as the shaders take it: model matrix, colour, emission with smoothness.
+struct Instance {
+    float distance;  // from the camera, to draw near things first
+    std::array<float, kInstanceFloats> data;
+};
+
+Instance MakeInstance(float distance, const glm::mat4& model, const Material& m) {
+    Instance i{distance, {}};
     const float* p = glm::value_ptr(model);
-    out.insert(out.end(), p, p + 16);
-    out.insert(out.end(), {m.color.r, m.color.g, m.color.b, m.color.a});
-    out.insert(out.end(), {m.emission.r, m.emission.g, m.emission.b, std::clamp(m.smoothness, 0.0f, 1.0f)});
+    std::copy(p, p + 16, i.data.begin());
+    const float rest[] = {m.color.r,    m.color.g,    m.color.b,    m.color.a,
+                          m.emission.r, m.emission.g, m.emission.b, std::clamp(m.smoothness, 0.0f, 1.0f)};
+    std::copy(std::begin(rest), std::end(rest), i.data.begin() + 16);
+    return i;
+}
+
+// Near to far, so that the depth test spares the shading of what is hidden behind.
+void Flatten(std::vector<Instance>& instances, std::vector<float>& out) {
+    std::sort(instances.begin(), instances.end(),
+              [](const Instance& a, const Instance& b) { return a.distance < b.distance; });
+    out.clear();
+    for (const Instance& i : instances) out.insert(out.end(), i.data.begin(), i.data.end());
 }
 
 void Uniform(Program& p, const char* name, glm::vec3 v) {
@@ -100,8 +119,9 @@ struct WorldRenderer::Gathered {
     CameraView view;
     glm::mat4 lightViewProjection{1};
     glm::vec3 lightDirection = kDefaultLight;
-    std::vector<std::vector<float>> inView;    // per mesh
-    std::vector<std::vector<float>> inShadow;  // per mesh
+    std::vector<std::vector<Instance>> inView;    // per mesh
+    std::vector<std::vector<Instance>> inShadow;  // per mesh
+    std::vector<float> upload;
     std::vector<EmitterAt> emitters;
 };
 
@@ -199,8 +219,9 @@ void WorldRenderer::Gather(Scene& scene, Gathered& g) {
             if (!seen && !casts) continue;
             glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
             const Material& material = renderer->material ? *renderer->material : kUnpainted;
-            if (seen) Append(g.inView[index], model, material);
-            if (casts) Append(g.inShadow[index], model, material);
+            float distance = glm::length(ToGlm(position) - g.view.position);
+            if (seen) g.inView[index].push_back(MakeInstance(distance, model, material));
+            if (casts) g.inShadow[index].push_back(MakeInstance(distance, model, material));
         }
     }
 }
@@ -216,15 +237,23 @@ void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instance
     ++counts.drawCalls;
 }
 
-void WorldRenderer::DrawShadows(const Gathered& g, DrawCounts& counts) {
+void WorldRenderer::DrawShadows(Gathered& g, DrawCounts& counts) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!shadow_.valid()) return;
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: half the depth writes, and the back faces cannot shade
+    // what lies in front of them anyway. The light's view does not mirror, so they wind
+    // counter-clockwise.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     shadow_.Use();
     Uniform(shadow_, "uLightViewProjection", g.lightViewProjection);
-    for (std::size_t i = 0; i < meshes_.size(); ++i) DrawInstances(*meshes_[i], g.inShadow[i], counts);
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        Flatten(g.inShadow[i], g.upload);
+        DrawInstances(*meshes_[i], g.upload, counts);
+    }
 }
 
 void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, DrawCounts& counts) {
@@ -307,13 +336,13 @@ DrawCounts WorldRenderer::Draw(Scene& scene, int width, int height) {
         Uniform(lit_, "uCameraPosition", g.view.position);
         Uniform(lit_, "uFogColor", kHorizon);
         glUniform1f(lit_.Uniform("uFogDensity"), kFogDensity);
-        glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
         glUniform1i(lit_.Uniform("uShadowMap"), 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowMap_);
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
-            counts.meshesDrawn += static_cast<int>(g.inView[i].size() / kInstanceFloats);
-            DrawInstances(*meshes_[i], g.inView[i], counts);
+            counts.meshesDrawn += static_cast<int>(g.inView[i].size());
+            Flatten(g.inView[i], g.upload);
+            DrawInstances(*meshes_[i], g.upload, counts);
         }
         glDisable(GL_CULL_FACE);
     }

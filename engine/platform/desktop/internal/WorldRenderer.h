@@ -44,7 +44,7 @@ private:
     struct Mesh;
     struct Gathered;
     void Gather(Scene& scene, Gathered& out);
-    void DrawShadows(const Gathered& g, DrawCounts& counts);
+    void DrawShadows(Gathered& g, DrawCounts& counts);
     void DrawParticles(Scene& scene, const Gathered& g, DrawCounts& counts);
     void DrawInstances(Mesh& mesh, const std::vector<float>& instances, DrawCounts& counts);
 

@@ -56,7 +56,6 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform float uShadowTexel;
 layout(location = 0) out vec4 fragColor;
 
 float Lit(vec3 n) {
@@ -67,18 +66,15 @@ float Lit(vec3 n) {
     if (fade >= 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0);
     float bias = 0.0008 + 0.0025 * slope;
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5, -0.5) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5,  0.5) * uShadowTexel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2( 0.5,  0.5) * uShadowTexel, p.z - bias));
-    return mix(sum * 0.25, 1.0, fade);
+    // One comparison with linear filtering already blends the four nearest texels.
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return mix(lit, 1.0, fade);
 }
 
 // A soft shoulder: light colours keep their shading instead of clipping to white.
 vec3 Shoulder(vec3 c) {
     vec3 over = max(c - 0.8, 0.0);
-    return min(c, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+    return min(c, 0.8) + 0.2 * over / (over + 0.2);
 }
 
 // Darkens a thin band along a block's edges, so that bricks of one colour still read as bricks.
@@ -93,13 +89,19 @@ void main() {
     float facing = max(dot(n, -uLightDirection), 0.0);
     float light = facing > 0.0 ? Lit(n) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float smoothness = vEmission.w;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(toEye - uLightDirection);
-    float shine = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.45;
+    vec3 eye = uCameraPosition - vWorld;
+    float distance = length(eye);
+    // Blinn-Phong with its power taken by squaring: x^32, scaled by how smooth the material is.
+    float shine = max(dot(n, normalize(eye / distance - uLightDirection)), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= vEmission.w * 0.45;
     vec3 color = vColor.rgb * EdgeShade() * (ambient + uSunColor * facing * light) + uSunColor * shine * light +
                  vEmission.rgb;
-    float fog = 1.0 - exp(-length(uCameraPosition - vWorld) * uFogDensity);
+    float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
     fragColor = vec4(mix(Shoulder(color), uFogColor, fog), vColor.a);
 }
 )";

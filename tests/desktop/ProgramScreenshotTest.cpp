@@ -1,0 +1,141 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "PictureChecks.h"
+#include "PngPixels.h"
+#include "TempFolder.h"
+#include "app/GameSession.h"
+#include "app/SessionScript.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenGeometry.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/Resources.h"
+
+extern char** environ;
+
+using namespace engine;
+using desktoptest::PngPixels;
+
+namespace {
+
+// Starts the real program, as a player would, and waits for it; its exit code.
+int RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), WB_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, WB_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// The same game without a window: the same script and frames give the same scene.
+struct Replica {
+    GameSession session;
+    explicit Replica(const std::string& script, int frames) : session(Options(), false) {
+        session.Begin();
+        std::istringstream steps(script);
+        std::ostringstream out;
+        RunSessionScript(session, steps, out);
+        session.RunFrames(frames);
+    }
+    static SessionOptions Options() {
+        SessionOptions o;
+        o.dataDir = ":memory:";
+        o.language = "English";
+        return o;
+    }
+};
+
+// Share of the samples across the object's rectangle that show its image's colour (tinted or
+// not, as the pointer may hover it; a label or an icon covers the rest).
+float ShareShowingItsImage(const PngPixels& png, Scene& scene, const std::string& name) {
+    GameObject* o = scene.Find(name);
+    const Image* image = o ? o->GetComponent<Image>() : nullptr;
+    std::optional<Rect> r = o ? ScreenRect(*o) : std::nullopt;
+    if (!image || !image->sprite || !r) return 0;
+    int hits = 0, samples = 0;
+    for (float fy = 0.15f; fy <= 0.85f; fy += 0.05f)
+        for (float fx = 0.15f; fx <= 0.85f; fx += 0.05f) {
+            Color c = png.At(static_cast<int>(r->x + r->width * fx),
+                             png.height - static_cast<int>(r->y + r->height * fy));
+            ++samples;
+            hits += desktoptest::ShowsColour(c, image->sprite->color);
+        }
+    return static_cast<float>(hits) / static_cast<float>(samples);
+}
+
+}  // namespace
+
+TEST(ProgramScreenshot, TheMainMenuOverTheSky) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)";
+    desktoptest::TempFolder data;
+    const std::string png = data.File("menu.png");
+    ASSERT_EQ(
+        RunProgram({"--data-dir", data.path(), "--lang", "English", "--screenshot", png, "--frames", "30"}),
+        0);
+    PngPixels pixels = PngPixels::Read(png);
+    ASSERT_EQ(pixels.width, 1280);
+    ASSERT_EQ(pixels.height, 720);
+    EXPECT_GT(pixels.DistinctColours(), 500u);
+    int sky = 0;
+    for (int x = 0; x < 800; x += 4) {
+        Color c = pixels.At(x, 4);
+        sky += c.b > 0.75f && c.b > c.r + 0.1f;
+    }
+    EXPECT_GT(sky, 180) << "the sky along the top";
+
+    Replica menu("", 30);
+    for (const char* button : {"PlayButton", "ButtonTypeStandard"})
+        EXPECT_GT(ShareShowingItsImage(pixels, menu.session.scene(), button), 0.4f) << button;
+}
+
+TEST(ProgramScreenshot, ARunShowsTheWallInItsColoursWhereTheCameraLooks) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)";
+    // Play, pull the catapult and let go: the follow camera rides the ball towards the wall.
+    const std::string script = "tap PlayButton\nwait 1\ndrag 0 200 30\nwait 2.5\n";
+    Replica run(script, 5);
+    Scene& scene = run.session.scene();
+    if (!scene.registry().HasHandler("Menu.OnPlayClick")) GTEST_SKIP() << "the menu cannot start a run yet";
+
+    desktoptest::TempFolder data;
+    const std::string scriptFile = data.File("run.txt");
+    std::ofstream(scriptFile) << script;
+    const std::string png = data.File("run.png");
+    ASSERT_EQ(RunProgram({"--data-dir", data.path(), "--lang", "English", "--session", scriptFile,
+                          "--screenshot", png, "--frames", "5"}),
+              0);
+    PngPixels pixels = PngPixels::Read(png);
+    ASSERT_EQ(pixels.width, 1280);
+
+    const Camera* camera = DrawingCamera(scene);
+    ASSERT_TRUE(camera);
+    int seen = 0, right = 0;
+    for (GameObject* brick : scene.FindGameObjectsWithTag("Brick")) {
+        const auto* renderer = brick->GetComponent<MeshRenderer>();
+        if (!renderer || !renderer->enabled() || !renderer->material) continue;
+        std::optional<Vector2> at =
+            desktoptest::ProjectToPicture(*camera, brick->transform().position(), 1280, 720);
+        if (!at) continue;
+        ++seen;
+        right += desktoptest::ShowsColour(pixels.At(static_cast<int>(at->x), static_cast<int>(at->y)),
+                                          renderer->material->color);
+    }
+    ASSERT_GE(seen, 3) << "the wall is in view";
+    EXPECT_GT(right, seen / 2) << right << " of " << seen << " bricks show their colour";
+}
