@@ -10,6 +10,7 @@
 #include "engine/platform/desktop/LocalRewardedVideoService.h"
 #include "engine/platform/desktop/OverlayStack.h"
 #include "engine/platform/desktop/RewardedVideoOverlay.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/Resources.h"
@@ -135,4 +136,36 @@ TEST(Picture, EveryBrickOfTheWallIsWhereTheCameraSeesItInItsOwnColour) {
     }
     EXPECT_EQ(seen, 100);
     EXPECT_GE(right, 95) << "bricks drawn in their place and colour (the z mirror, the projection)";
+}
+
+TEST(Picture, WallsOutOfViewCostNothingAndAWallIsOneDrawCall) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    DesktopScene s;
+    DesktopServices services({});
+    Picture(s, *window, services, "wb-desktop-stats.png");
+    const FrameStats& stats = window->lastFrame();
+    EXPECT_EQ(stats.meshesDrawn, 101) << "the ground and the wall in view; the parked wall is left out";
+    EXPECT_LE(stats.drawCalls, 5) << "shadows, meshes, sky and particles, a call each";
+    EXPECT_GT(stats.particles, 0);
+}
+
+TEST(Picture, TheFontAtlasGrowsOnlyWhenATextBringsANewCharacter) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    DesktopScene s;
+    window->Attach(*s.scene);
+    auto frame = [&] {
+        window->PollInput(*s.scene);
+        s.scene->Frame(1 / 60.0f);
+        window->Render(*s.scene);
+        window->Present();
+        return window->lastFrame().fontAtlasBuilds;
+    };
+    const int first = frame();
+    EXPECT_EQ(frame(), first);
+    Text& title = *s.Object("Title").GetComponent<Text>();
+    title.text = "Стена 벽";  // characters it has drawn already
+    EXPECT_EQ(frame(), first);
+    title.text = "猫";
+    EXPECT_EQ(frame(), first + 1);
+    EXPECT_EQ(frame(), first + 1);
 }

@@ -48,6 +48,7 @@ struct DesktopWindow::Impl {
     TouchStream touches;
     std::shared_ptr<AudioOutput> audio;
     Vector2 pointer;  // drawable pixels, y up
+    FrameStats stats;
 
     Vector2 Drawable() const {
         int w = 0, h = 0;
@@ -232,13 +233,14 @@ void DesktopWindow::Render(Scene& scene) {
     if (sw == dw && sh == dh) {
         // The usual case: the picture is the window, so it is drawn there without a copy.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        w.world->Draw(scene, sw, sh);
+        w.stats = w.world->Draw(scene, sw, sh);
     } else {
         w.target.Bind(sw, sh);
-        w.world->Draw(scene, sw, sh);
+        w.stats = w.world->Draw(scene, sw, sh);
         w.target.BlitToWindow(fit, dw, dh);
     }
     w.ui->Draw(scene, overlays_, {dw, dh, fit, w.pointer});
+    w.stats.fontAtlasBuilds = w.ui->fontAtlasBuilds();
 }
 
 void DesktopWindow::Present() {
@@ -261,6 +263,10 @@ bool DesktopWindow::SaveScreenshot(const std::string& path) {
                     row, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
     for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
     return WritePng(path, w, h, topDown);
+}
+
+const FrameStats& DesktopWindow::lastFrame() const {
+    return impl_->stats;
 }
 
 bool DesktopWindow::drawing() const {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/desktop/FrameStats.h"
+
 namespace engine {
 
 class OverlayStack;
@@ -49,6 +51,9 @@ public:
     void Present();
     // Writes the back buffer (call after Render, before Present) as a PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
+
+    // What the last Render drew.
+    const FrameStats& lastFrame() const;
 
     bool drawing() const;
     bool vsync() const;

@@ -11,6 +11,7 @@ namespace engine::gl {
 namespace {
 constexpr float kSmallPixels = 26;
 constexpr float kLargePixels = 60;
+constexpr float kCjkScale = 1.16f;
 }  // namespace
 
 UiFonts::UiFonts(DebugLog& log)
@@ -41,15 +42,16 @@ ImFont* UiFonts::AddFace(const FontFile& base, const FontFile& cjk, const FontFi
     config.OversampleH = 2;
     config.OversampleV = 1;
     ImFont* font = nullptr;
-    auto add = [&](const FontFile& f, const std::vector<std::uint16_t>& ranges) {
+    auto add = [&](const FontFile& f, const std::vector<std::uint16_t>& ranges, float scale = 1) {
         if (f.bytes.empty() || ranges.size() < 3) return;
         ImFontConfig c = config;
+        c.SizePixels = pixels * scale;
         c.FontNo = f.face;
         c.MergeMode = font != nullptr;
         c.GlyphRanges = reinterpret_cast<const ImWchar*>(ranges.data());
         // ImGui only reads the bytes; it asks for a mutable pointer all the same.
         auto* data = const_cast<unsigned char*>(f.bytes.data());
-        ImFont* added = atlas.AddFontFromMemoryTTF(data, static_cast<int>(f.bytes.size()), pixels, &c);
+        ImFont* added = atlas.AddFontFromMemoryTTF(data, static_cast<int>(f.bytes.size()), c.SizePixels, &c);
         if (!font) font = added;
     };
     add(base, latinRanges_);
@@ -58,7 +60,8 @@ ImFont* UiFonts::AddFace(const FontFile& base, const FontFile& cjk, const FontFi
         fallback.SizePixels = pixels;
         font = atlas.AddFontDefault(&fallback);
     }
-    add(cjk, cjkRanges_);
+    // Noto's glyphs sit in a taller em box than DejaVu's; a little larger, they match its letters.
+    add(cjk, cjkRanges_, kCjkScale);
     add(icons, iconRanges_);
     return font;
 }

@@ -27,7 +27,7 @@ public:
     void Prepare();
     // The baked font that draws `pixels`-high text best.
     ImFont* Pick(bool bold, float pixels) const;
-    int builds() const { return builds_; }
+    int builds() const { return builds_; }  // since the atlas was made
 
 private:
     struct FontFile {

@@ -261,8 +261,16 @@ void UiRenderer::DrawImage(Walk& w, const Image& image, Vector2 size) {
 
 void UiRenderer::DrawText(Walk& w, const Text& text, Vector2 size) {
     int align = text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? 2 : 1;
-    DrawLines(*w.list, text.text, {-size.x / 2, -size.y / 2}, {size.x, size.y}, text.fontSize * w.k,
-              text.bold, Pack(text.color), align);
+    const float px = text.fontSize * w.k;
+    const ImVec2 topLeft{-size.x / 2, -size.y / 2};
+    const Color c = text.color;
+    // Light type gets a soft shadow below it, so it reads over the bright sky and the ground.
+    if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f) {
+        float drop = std::max(1.0f, px * 0.06f);
+        DrawLines(*w.list, text.text, {topLeft.x, topLeft.y + drop}, {size.x, size.y}, px, text.bold,
+                  Pack({0, 0, 0, c.a * 0.3f}), align);
+    }
+    DrawLines(*w.list, text.text, topLeft, {size.x, size.y}, px, text.bold, Pack(c), align);
 }
 
 void UiRenderer::DrawObject(Walk& w, const Transform& t, const Affine2D& toScreen, bool isCanvasRoot) {

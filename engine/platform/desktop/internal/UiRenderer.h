@@ -44,7 +44,7 @@ public:
 
     // Draws into the bound framebuffer, which is the window's.
     void Draw(Scene& scene, const OverlayStack* overlays, const UiFrame& frame);
-    int atlasBuilds() const { return fonts_.builds(); }
+    int fontAtlasBuilds() const { return fonts_.builds(); }
 
 private:
     struct Walk;

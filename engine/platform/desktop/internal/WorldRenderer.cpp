@@ -226,7 +226,7 @@ void WorldRenderer::Gather(Scene& scene, Gathered& g) {
     }
 }
 
-void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instances, DrawCounts& counts) {
+void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instances, FrameStats& counts) {
     if (instances.empty()) return;
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
@@ -237,7 +237,7 @@ void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instance
     ++counts.drawCalls;
 }
 
-void WorldRenderer::DrawShadows(Gathered& g, DrawCounts& counts) {
+void WorldRenderer::DrawShadows(Gathered& g, FrameStats& counts) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -256,7 +256,7 @@ void WorldRenderer::DrawShadows(Gathered& g, DrawCounts& counts) {
     }
 }
 
-void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, DrawCounts& counts) {
+void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& counts) {
     const std::vector<Particle>& drawn = particles_.Update(g.emitters, scene.time().time());
     counts.particles = static_cast<int>(drawn.size());
     if (drawn.empty() || !particle_.valid()) return;
@@ -287,8 +287,8 @@ void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, DrawCounts& c
     glDisable(GL_BLEND);
 }
 
-DrawCounts WorldRenderer::Draw(Scene& scene, int width, int height) {
-    DrawCounts counts;
+FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
+    FrameStats counts;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     Gathered& g = *gathered_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/desktop/FrameStats.h"
 #include "engine/platform/desktop/ParticleField.h"
 #include "engine/platform/desktop/internal/GlProgram.h"
 
@@ -22,12 +23,6 @@ class Scene;
 
 namespace engine::gl {
 
-struct DrawCounts {
-    int meshesDrawn = 0;  // instances that passed the view test
-    int drawCalls = 0;
-    int particles = 0;
-};
-
 class WorldRenderer {
 public:
     explicit WorldRenderer(DebugLog& log);  // needs a current GL context
@@ -37,16 +32,16 @@ public:
 
     // Draws into the bound framebuffer, `width` x `height` pixels. Without an enabled camera
     // the picture is the camera background's dark blue.
-    DrawCounts Draw(Scene& scene, int width, int height);
+    FrameStats Draw(Scene& scene, int width, int height);
     void SetLog(DebugLog& log) { log_ = &log; }
 
 private:
     struct Mesh;
     struct Gathered;
     void Gather(Scene& scene, Gathered& out);
-    void DrawShadows(Gathered& g, DrawCounts& counts);
-    void DrawParticles(Scene& scene, const Gathered& g, DrawCounts& counts);
-    void DrawInstances(Mesh& mesh, const std::vector<float>& instances, DrawCounts& counts);
+    void DrawShadows(Gathered& g, FrameStats& counts);
+    void DrawParticles(Scene& scene, const Gathered& g, FrameStats& counts);
+    void DrawInstances(Mesh& mesh, const std::vector<float>& instances, FrameStats& counts);
 
     DebugLog* log_;
     Program lit_;
