@@ -26,10 +26,11 @@ void MouseButton(bool down, int x, int y, Uint32 which = 0) {
     Push(e);
 }
 
-void Key(SDL_Keycode key) {
+void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     e.key.state = SDL_PRESSED;
     Push(e);
 }
@@ -102,4 +103,44 @@ TEST(WindowInput, AnOpenOverlayTakesClicksAndTheBackKeyBeforeTheGame) {
     EXPECT_EQ(s.scene->input().touchCount(), 0);
     EXPECT_FALSE(services.consent().open());
     EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST(WindowInput, F11AndAltEnterSwitchBorderlessFullScreen) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    desktoptest::DesktopScene s;
+    window->Attach(*s.scene);
+    ASSERT_FALSE(window->fullscreen());
+    Key(SDLK_F11);
+    window->PollInput(*s.scene);
+    EXPECT_TRUE(window->fullscreen());
+    Key(SDLK_RETURN, KMOD_LALT);
+    window->PollInput(*s.scene);
+    EXPECT_FALSE(window->fullscreen());
+    Key(SDLK_RETURN);  // Enter alone is no switch
+    window->PollInput(*s.scene);
+    EXPECT_FALSE(window->fullscreen());
+}
+
+TEST(WindowInput, LosingTheFocusStopsDrawingAndEndsAHeldTouch) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    desktoptest::DesktopScene s;
+    window->Attach(*s.scene);
+    window->PollInput(*s.scene);
+    MouseButton(true, 300, 300);
+    window->PollInput(*s.scene);
+    ASSERT_EQ(s.scene->input().GetTouch(0).phase, TouchPhase::Began);
+    auto focus = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        Push(e);
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    window->PollInput(*s.scene);
+    EXPECT_FALSE(window->drawing());
+    EXPECT_EQ(s.scene->input().GetTouch(0).phase, TouchPhase::Canceled);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->PollInput(*s.scene);
+    EXPECT_TRUE(window->drawing());
+    EXPECT_EQ(s.scene->input().touchCount(), 0);
 }

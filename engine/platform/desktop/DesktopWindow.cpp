@@ -195,6 +195,8 @@ bool DesktopWindow::PollInput(Scene& scene) {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                // A touchpad's fingers move the mouse; only a touch screen's are touches.
+                if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
                 Vector2 d = w.Drawable();
                 Vector2 at{e.tfinger.x * d.x, (1 - e.tfinger.y) * d.y};
                 if (e.type == SDL_FINGERMOTION) {
