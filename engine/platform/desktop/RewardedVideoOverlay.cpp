@@ -42,7 +42,8 @@ std::vector<OverlayItem> RewardedVideoOverlay::Layout() const {
     items.back().border = {0.25f, 0.30f, 0.42f, 1};
     items.push_back(Label({140, 540, 1000, 60}, "Wall Breaker", 48, white, true));
     items.push_back(Label({140, 495, 1000, 40}, "Knock down every wall!", 28, {0.75f, 0.80f, 0.92f, 1}));
-    OverlayItem ball = Card({250 + phase * 700, 250 + bounce * 140, 80, 80}, {0.98f, 0.45f, 0.25f, 1});
+    OverlayItem ball = Card({250 + phase * 700, 250 + bounce * 140, 44, 44},
+                            {0.98f, 0.45f, 0.25f, 1});  // 44 wide: the panel's 22-pixel corners make it round
     ball.border = {1, 0.8f, 0.6f, 1};
     items.push_back(ball);
     items.push_back(Card({200, 236, 880, 14}, {0.30f, 0.34f, 0.46f, 1}));
