@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,8 @@
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/world/Camera.h"
@@ -62,20 +66,36 @@ struct Replica {
     }
 };
 
-// Share of the samples across the object's rectangle that show its image's colour (tinted or
-// not, as the pointer may hover it; a label or an icon covers the rest).
-float ShareShowingItsImage(const PngPixels& png, Scene& scene, const std::string& name) {
-    GameObject* o = scene.Find(name);
-    const Image* image = o ? o->GetComponent<Image>() : nullptr;
-    std::optional<Rect> r = o ? ScreenRect(*o) : std::nullopt;
-    if (!image || !image->sprite || !r) return 0;
+// The object of the first enabled button that calls `handler`, whatever the scene names it.
+GameObject* ButtonCalling(Scene& scene, const std::string& handler) {
+    for (const auto& o : scene.objects())
+        if (const auto* b = o->GetComponent<Button>(); b && b->enabled() && b->onClick == handler)
+            return o.get();
+    return nullptr;
+}
+
+// True when the pixel shows the sprite's colour: by its hue for a colourful sprite (the pointer
+// may hover it and tint it), exactly for a grey one.
+bool ShowsSprite(Color pixel, Color sprite) {
+    float hi = std::max({sprite.r, sprite.g, sprite.b}), lo = std::min({sprite.r, sprite.g, sprite.b});
+    if (hi > 0 && (hi - lo) / hi >= 0.2f) return desktoptest::ShowsColour(pixel, sprite);
+    return std::fabs(pixel.r - sprite.r) < 0.05f && std::fabs(pixel.g - sprite.g) < 0.05f &&
+           std::fabs(pixel.b - sprite.b) < 0.05f;
+}
+
+// Share of the samples across the object's rectangle that show its image's sprite (a label or an
+// icon covers the rest).
+float ShareShowingItsImage(const PngPixels& png, const GameObject& o) {
+    const Image* image = o.GetComponent<Image>();
+    std::optional<Rect> r = ScreenRect(o);
+    if (!image || !image->enabled() || !image->sprite || !r) return 0;
     int hits = 0, samples = 0;
     for (float fy = 0.15f; fy <= 0.85f; fy += 0.05f)
         for (float fx = 0.15f; fx <= 0.85f; fx += 0.05f) {
             Color c = png.At(static_cast<int>(r->x + r->width * fx),
                              png.height - static_cast<int>(r->y + r->height * fy));
             ++samples;
-            hits += desktoptest::ShowsColour(c, image->sprite->color);
+            hits += ShowsSprite(c, image->sprite->color);
         }
     return static_cast<float>(hits) / static_cast<float>(samples);
 }
@@ -101,17 +121,31 @@ TEST(ProgramScreenshot, TheMainMenuOverTheSky) {
     EXPECT_GT(sky, 180) << "the sky along the top";
 
     Replica menu("", 30);
-    for (const char* button : {"PlayButton", "ButtonTypeStandard"})
-        EXPECT_GT(ShareShowingItsImage(pixels, menu.session.scene(), button), 0.4f) << button;
+    Scene& scene = menu.session.scene();
+    GameObject* play = ButtonCalling(scene, "Menu.OnPlayClick");
+    ASSERT_TRUE(play) << "the menu has a play button";
+    EXPECT_GT(ShareShowingItsImage(pixels, *play), 0.4f) << play->name();
+    int shown = 0;
+    for (const auto& o : scene.objects())
+        if (const auto* b = o->GetComponent<Button>();
+            b && b->enabled() && OwningCanvas(*o) && OwningCanvas(*o)->enabled())
+            shown += ShareShowingItsImage(pixels, *o) > 0.4f;
+    EXPECT_GE(shown, 3) << "the menu's buttons are drawn where they are";
 }
 
 TEST(ProgramScreenshot, ARunShowsTheWallInItsColoursWhereTheCameraLooks) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)";
     // Play, pull the catapult and let go: the follow camera rides the ball towards the wall.
-    const std::string script = "tap PlayButton\nwait 1\ndrag 0 200 30\nwait 2.5\n";
+    std::string play;
+    {
+        Replica menu("", 1);
+        GameObject* button = ButtonCalling(menu.session.scene(), "Menu.OnPlayClick");
+        ASSERT_TRUE(button) << "the menu has a play button";
+        play = button->name();
+    }
+    const std::string script = "tap " + play + "\nwait 1\ndrag 0 200 30\nwait 2.5\n";
     Replica run(script, 5);
     Scene& scene = run.session.scene();
-    if (!scene.registry().HasHandler("Menu.OnPlayClick")) GTEST_SKIP() << "the menu cannot start a run yet";
 
     desktoptest::TempFolder data;
     const std::string scriptFile = data.File("run.txt");

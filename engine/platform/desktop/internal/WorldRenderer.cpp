@@ -334,6 +334,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         Uniform(lit_, "uSkyAmbient", kSkyAmbient);
         Uniform(lit_, "uGroundAmbient", kGroundAmbient);
         Uniform(lit_, "uCameraPosition", g.view.position);
+        Uniform(lit_, "uCameraForward", g.view.forward);
         Uniform(lit_, "uFogColor", kHorizon);
         glUniform1f(lit_.Uniform("uFogDensity"), kFogDensity);
         glUniform1i(lit_.Uniform("uShadowMap"), 0);

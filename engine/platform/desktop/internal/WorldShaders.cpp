@@ -2,6 +2,9 @@
 
 namespace engine::gl {
 
+// The light of a flat face is the same all over it, so the sun and the sky are worked out per
+// vertex (exact for the blocks, smooth enough for the balls); only the shadow, the edge band and
+// the haze are per pixel. That keeps software GL fast at full resolution.
 const char* const kLitVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
@@ -14,26 +17,48 @@ layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
-out vec4 vLight;
+uniform vec3 uLightDirection;   // the way the light travels
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+out vec3 vAmbient;    // the albedo under the sky's light
+out vec3 vSunlit;     // the albedo under the sun, where nothing stands in between
+out vec3 vShine;      // the sun's highlight
+out vec3 vGlow;       // the material's own light
+out vec4 vLight;      // the point in the shadow map's clip space, its depth already biased
 out vec3 vLocal;
 out vec3 vHalf;
+out float vDepth;     // along the view, for the haze
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     // For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
-    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
     vec3 size = sqrt(scale2);
     vLocal = aPosition * size;
     vHalf = size * 0.5;
-    vWorld = world.xyz;
-    vColor = aColor;
-    vEmission = aEmission;
+
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    vAmbient = aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vSunlit = aColor.rgb * uSunColor * facing;
+    // Blinn-Phong with its power taken by squaring: x^32, scaled by how smooth the material is.
+    vec3 eye = normalize(uCameraPosition - world.xyz);
+    float shine = max(dot(n, normalize(eye - uLightDirection)), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    vShine = uSunColor * shine * aEmission.w * 0.45 * step(0.0001, facing);
+    vGlow = aEmission.rgb;
+
     vLight = uLightViewProjection * world;
+    float slope = 1.0 - facing;
+    vLight.z -= (0.0016 + 0.005 * slope) * vLight.w;
+    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -41,33 +66,26 @@ void main() {
 const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
+in vec3 vAmbient;
+in vec3 vSunlit;
+in vec3 vShine;
+in vec3 vGlow;
 in vec4 vLight;
 in vec3 vLocal;
 in vec3 vHalf;
+in float vDepth;
 uniform sampler2DShadow uShadowMap;
-uniform vec3 uLightDirection;   // the way the light travels
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 layout(location = 0) out vec4 fragColor;
 
-float Lit(vec3 n) {
+float Lit() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     // Shadows fade out towards the edge of the map instead of stopping on a line.
     vec2 edge = abs(p.xy * 2.0 - 1.0);
     float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
-    if (fade >= 1.0 || p.z > 1.0) return 1.0;
-    float slope = 1.0 - clamp(dot(n, -uLightDirection), 0.0, 1.0);
-    float bias = 0.0008 + 0.0025 * slope;
     // One comparison with linear filtering already blends the four nearest texels.
-    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    float lit = p.z > 1.0 ? 1.0 : texture(uShadowMap, p);
     return mix(lit, 1.0, fade);
 }
 
@@ -85,24 +103,10 @@ float EdgeShade() {
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    float facing = max(dot(n, -uLightDirection), 0.0);
-    float light = facing > 0.0 ? Lit(n) : 0.0;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 eye = uCameraPosition - vWorld;
-    float distance = length(eye);
-    // Blinn-Phong with its power taken by squaring: x^32, scaled by how smooth the material is.
-    float shine = max(dot(n, normalize(eye / distance - uLightDirection)), 0.0);
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= vEmission.w * 0.45;
-    vec3 color = vColor.rgb * EdgeShade() * (ambient + uSunColor * facing * light) + uSunColor * shine * light +
-                 vEmission.rgb;
-    float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
-    fragColor = vec4(mix(Shoulder(color), uFogColor, fog), vColor.a);
+    float light = Lit();
+    vec3 color = (vAmbient + vSunlit * light) * EdgeShade() + vShine * light + vGlow;
+    float haze = max(vDepth, 0.0) * uFogDensity;
+    fragColor = vec4(mix(Shoulder(color), uFogColor, haze / (1.0 + haze)), 1.0);
 }
 )";
 
