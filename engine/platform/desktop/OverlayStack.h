@@ -11,7 +11,6 @@ class OverlayStack {
 public:
     void Add(Overlay& o) { overlays_.push_back(&o); }
     Overlay* top() const;
-    const std::vector<Overlay*>& all() const { return overlays_; }
 
     // A click at a reference point: the top overlay's button under it, the last in its layout
     // first. True when an overlay was open (the click is then used up, button or not).

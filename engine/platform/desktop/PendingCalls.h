@@ -16,7 +16,6 @@ public:
         due.swap(calls_);
         for (auto& call : due) call();
     }
-    bool empty() const { return calls_.empty(); }
 
 private:
     std::vector<std::function<void()>> calls_;

@@ -16,7 +16,6 @@ public:
 
     // Starts playing; `finished` is called once with whether the reward was earned.
     void Play(std::function<void(bool earned)> finished);
-    float elapsed() const { return elapsed_; }
 
     bool open() const override { return static_cast<bool>(finished_); }
     std::vector<OverlayItem> Layout() const override;
