@@ -5,16 +5,31 @@
 #include "app/Solver.h"
 
 int RunSolve(const SolveRequest& request) {
-    auto progress = [](int done, int total) { std::fprintf(stderr, "\rsolve: %d/%d attempts", done, total); };
+    // One line a percent: a log of a full solve stays readable.
+    int shown = -1;
+    auto progress = [&shown](int done, int total) {
+        const int percent = total ? 100 * done / total : 100;
+        if (percent == shown) return;
+        shown = percent;
+        std::fprintf(stderr, "\rsolve: %d/%d attempts (%d%%)", done, total, percent);
+    };
     std::vector<WallResult> walls = SolveWalls(request, progress);
     std::fprintf(stderr, "\n");
-    std::printf("%-10s %6s %6s %5s %7s  %s\n", "wall", "bricks", "target", "best", "wins", "winning drag (down, side)");
+    std::printf("%-10s %6s %6s %5s %7s %6s %4s %7s  %s\n", "wall", "bricks", "target", "best", "wins",
+                "fails", "tap", "weakest", "winning drag (down, side), or the best one");
     bool all = true;
     for (const WallResult& w : walls) {
-        char drag[64] = "none";
-        if (w.hasWin) std::snprintf(drag, sizeof drag, "%.0f, %.0f", w.winDown, w.winSide);
-        std::printf("%-10s %6d %6d %5d %6.0f%%  %s\n", w.wall.c_str(), w.bricks, w.target, w.bestHits,
-                    w.attempts ? 100.0 * w.wins / w.attempts : 0.0, drag);
+        char drag[96];
+        char weakest[16] = "-";
+        if (w.hasWin) {
+            std::snprintf(drag, sizeof drag, "%.0f, %.0f", w.winDown, w.winSide);
+            std::snprintf(weakest, sizeof weakest, "%.1f", w.weakestWinForce);
+        } else {
+            std::snprintf(drag, sizeof drag, "none (best at %.0f, %.0f)", w.bestDown, w.bestSide);
+        }
+        auto share = [&w](int n) { return w.attempts ? 100.0 * n / w.attempts : 0.0; };
+        std::printf("%-10s %6d %6d %5d %6.0f%% %5.0f%% %4s %7s  %s\n", w.wall.c_str(), w.bricks, w.target,
+                    w.bestHits, share(w.wins), share(w.fails), w.tapWins ? "yes" : "no", weakest, drag);
         if (!w.error.empty()) std::fprintf(stderr, "%s: %s\n", w.wall.c_str(), w.error.c_str());
         all &= w.hasWin;
     }

@@ -1,5 +1,6 @@
 #include "app/Solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -47,9 +48,12 @@ std::vector<std::pair<float, float>> GridDrags(int grid) {
     const int sides = grid % 2 ? grid : grid + 1;
     std::vector<std::pair<float, float>> drags;
     for (int i = 0; i < grid; ++i) {
-        float down = grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
+        float down =
+            grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
         for (int j = 0; j < sides; ++j) {
-            float side = sides == 1 ? 0 : kWidestSide * (2 * static_cast<float>(j) / static_cast<float>(sides - 1) - 1);
+            float side = sides == 1
+                             ? 0
+                             : kWidestSide * (2 * static_cast<float>(j) / static_cast<float>(sides - 1) - 1);
             drags.emplace_back(down, side);
         }
     }
@@ -94,14 +98,22 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
         WallResult out;
         out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
         for (int d = 0; d < perWall; ++d) {
-            const AttemptResult& r = results[w * static_cast<std::size_t>(perWall) + static_cast<std::size_t>(d)];
+            const AttemptResult& r =
+                results[w * static_cast<std::size_t>(perWall) + static_cast<std::size_t>(d)];
             if (!r.error.empty() && out.error.empty()) out.error = r.error;
             out.bricks = r.bricks;
             out.target = std::max(out.target, r.target);
-            out.bestHits = std::max(out.bestHits, r.hits);
+            if (d == 0 || r.hits > out.bestHits) {
+                out.bestHits = r.hits;
+                out.bestDown = r.spec.dragDown;
+                out.bestSide = r.spec.dragSide;
+            }
             ++out.attempts;
+            out.fails += r.failed;
             if (!r.won) continue;
             ++out.wins;
+            out.tapWins |= r.spec.dragDown == 0 && r.spec.dragSide == 0;
+            if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
             if (!out.hasWin) {
                 out.hasWin = true;
                 out.winDown = r.spec.dragDown;

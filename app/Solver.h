@@ -22,8 +22,12 @@ struct WallResult {
     std::string wall;
     int bricks = 0, target = 0, bestHits = 0;
     int attempts = 0, wins = 0;
+    int fails = 0;  // drags that ended on the fail screen: off the track or short of the finish
     bool hasWin = false;
-    float winDown = 0, winSide = 0;  // one winning drag, the weakest found
+    bool tapWins = false;              // a touch without any movement wins
+    float winDown = 0, winSide = 0;    // one winning drag, the weakest found
+    float weakestWinForce = 0;         // the smallest forward launch force among the wins
+    float bestDown = 0, bestSide = 0;  // the first drag that made bestHits
     std::string error;
 };
 
