@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     solver->add_option("--grid", solve.grid, "Drags per side of the grid")->check(CLI::Range(1, 40));
     solver->add_option("--jobs", solve.jobs, "Attempts played at once (default: the cores)")->check(CLI::PositiveNumber);
     solver->add_option("--seed", solve.session.seed, "Seed of every attempt");
+    solver->add_option("--assets", solve.session.assetsDir, "Folder of the walls and scene to solve");
 
     DesktopOptions desktop;
     std::string size;
