@@ -123,6 +123,28 @@ std::vector<Vector3> Corners(const GameObject& o, const ShippedScene& s) {
     return corners;
 }
 
+// Whether the vertical ray up from `from` passes through the box collider (a slab test in the box's
+// own space, where it is axis-aligned).
+bool StraightUpMeets(const GameObject& o, const engine::BoxCollider& box, Vector3 from) {
+    Vector3 start = o.transform().InverseTransformPoint(from) - box.center();
+    Vector3 step = o.transform().InverseTransformPoint(from + Vector3::up()) - box.center() - start;
+    Vector3 half = box.size() * 0.5f;
+    float enter = 0, leave = 1e9f;
+    const float starts[] = {start.x, start.y, start.z}, steps[] = {step.x, step.y, step.z},
+                halves[] = {half.x, half.y, half.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(steps[axis]) < 1e-9f) {
+            if (std::fabs(starts[axis]) >= halves[axis]) return false;
+            continue;
+        }
+        float a = (-halves[axis] - starts[axis]) / steps[axis],
+              b = (halves[axis] - starts[axis]) / steps[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter < leave;
+}
+
 class SceneContractTest : public testing::Test {
 protected:
     ShippedScene shipped;
@@ -290,16 +312,12 @@ TEST_F(SceneContractTest, TheAimingCameraLooksAtTheBallFromEveryCatapultSpot) {
         EXPECT_TRUE(InPlayArea(eye)) << spot;
         // A steep track behind the catapult would put the camera under the slope: nothing solid may
         // lie above it.
-        for (const auto& o : scene.objects())
-            if (auto* box = o->GetComponent<engine::BoxCollider>(); box && !box->isTrigger())
-                for (float up = 0; up < 200; up += 0.25f) {
-                    Vector3 local =
-                        o->transform().InverseTransformPoint(eye + Vector3{0, up, 0}) - box->center();
-                    Vector3 half = box->size() * 0.5f;
-                    ASSERT_FALSE(std::fabs(local.x) < half.x && std::fabs(local.y) < half.y &&
-                                 std::fabs(local.z) < half.z)
-                        << spot << " camera under " << o->name();
-                }
+        for (const auto& o : scene.objects()) {
+            auto* box = o->GetComponent<engine::BoxCollider>();
+            if (box && !box->isTrigger()) {
+                EXPECT_FALSE(StraightUpMeets(*o, *box, eye)) << spot << " camera under " << o->name();
+            }
+        }
     }
 }
 
