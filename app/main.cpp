@@ -36,26 +36,24 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window (fixed frame time, fake services)");
     app.add_option("--frames", frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
 
-    SessionOptions prefsOptions;
     std::vector<std::string> assignments;
     CLI::App* prefs = app.add_subcommand("prefs", "Print the saved progress as key=value lines, or change it");
-    prefs->add_option("--data-dir", prefsOptions.dataDir, "Folder of the saved progress");
+    prefs->add_option("--data-dir", options.dataDir, "Folder of the saved progress");
     prefs->add_option("--set", assignments, "KEY=VALUE pairs to write (integers; gwk_language is text)");
 
     CLI::App* walls = app.add_subcommand("walls", "Print every wall's name and brick count");
 
-    SessionOptions sessionOptions;
-    std::string sessionDate, scriptPath;
+    // Every command writes into the same options, so they may stand before or after its name.
+    std::string scriptPath;
     CLI::App* session = app.add_subcommand("session", "Play a script of player actions without a window");
-    AddSessionOptions(*session, sessionOptions, sessionDate);
+    AddSessionOptions(*session, options, date);
     session->add_option("SCRIPT", scriptPath, "The script: tap NAME, drag DX DY [FRAMES], back, wait S, frames N, show")
         ->required();
 
-    SessionOptions runOptions;
-    std::string runDate, mode = "standard";
+    std::string mode = "standard";
     AttemptSpec spec;
     CLI::App* run = app.add_subcommand("run", "Play one attempt headless and print its result as JSON");
-    AddSessionOptions(*run, runOptions, runDate);
+    AddSessionOptions(*run, options, date);
     run->add_option("--mode", mode, "Game mode")->check(CLI::IsMember({"standard", "random", "endless", "daily"}));
     run->add_option("--stage", spec.stage, "Stage 1 to 3");
     run->add_option("--level", spec.level, "Level (the daily wall in the daily mode)");
@@ -63,7 +61,7 @@ int main(int argc, char** argv) {
     run->add_option("--drag", spec.dragDown, "Pixels the finger moves down the screen");
     run->add_option("--side", spec.dragSide, "Pixels the finger moves to the right");
     run->add_option("--drag-frames", spec.dragFrames, "Frames the drag lasts")->check(CLI::PositiveNumber);
-    run->add_option("--fps", runOptions.fps, "Frames per second of the headless clock")->check(CLI::PositiveNumber);
+    run->add_option("--fps", options.fps, "Frames per second of the headless clock")->check(CLI::PositiveNumber);
 
     SolveRequest solve;
     std::string levels = "1-100";
@@ -92,7 +90,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!ApplyDate(date, options)) return 2;
 
-    if (prefs->parsed()) return RunPrefs(prefsOptions, assignments);
+    if (prefs->parsed()) return RunPrefs(options, assignments);
     if (solver->parsed()) {
         if (solve.daily && !solver->count("--levels")) levels = "1-5";
         int a = 0, b = 0;
@@ -107,9 +105,9 @@ int main(int argc, char** argv) {
     }
     if (run->parsed()) {
         spec.mode = ModeNumber(mode);
-        return ApplyDate(runDate, runOptions) ? RunAttempt(runOptions, spec) : 2;
+        return RunAttempt(options, spec);
     }
-    if (session->parsed()) return ApplyDate(sessionDate, sessionOptions) ? RunSession(sessionOptions, scriptPath) : 2;
+    if (session->parsed()) return RunSession(options, scriptPath);
     if (walls->parsed()) return RunWalls(options);
     if (headless) return RunHeadless(options, frames);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &desktop.width, &desktop.height) != 2) {
