@@ -13,7 +13,9 @@ struct SolveRequest {
     bool daily = false;
     int stage = 1;
     int ball = 1;
-    int grid = 5;  // grid drags down, from a tap to a full stroke, times grid (made odd) sideways
+    // Drags down, from a tap to a full stroke, times grid (made odd) sideways. Nine columns, 37.5 px
+    // apart, since a wall off the middle may stand between the aims of a five-column grid.
+    int grid = 9;
     int jobs = 1;
     SessionOptions session;  // assets, seed and frame rate; the data always stays in memory
 };
