@@ -52,7 +52,7 @@ int ModeNumber(const std::string& name) {
 
 const char* ModeName(int mode) { return mode >= 1 && mode <= 4 ? kModeNames[mode - 1] : "unknown"; }
 
-std::string StartAttempt(GameSession& session, const AttemptSpec& spec) {
+std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
     engine::Scene& scene = session.scene();
     engine::KeyValueStore& store = scene.store();
     engine::GameObject* internal = scene.FindWithTag("Internal");
@@ -63,19 +63,19 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& spec) {
     auto* menu = internal ? internal->GetComponent<Graniteworks::Menu>() : nullptr;
     if (!bm || !pm || !controls || !rm || !menu) return "the scene has no Internal object with the game's managers";
 
-    bm->SetGameType(spec.mode);
-    store.SetInt("gwk_currentStage", spec.stage);
-    if (const char* key = LevelKey(spec.mode))
-        store.SetInt(key, spec.level);
+    bm->SetGameType(plan.mode);
+    store.SetInt("gwk_currentStage", plan.stage);
+    if (const char* key = LevelKey(plan.mode))
+        store.SetInt(key, plan.level);
     else
-        store.SetInt("gwk_currentLvlStg" + std::to_string(spec.stage), spec.level);
-    store.SetInt("gwk_currentBall", spec.ball);
-    rm->SetUpBall(spec.ball);
+        store.SetInt("gwk_currentLvlStg" + std::to_string(plan.stage), plan.level);
+    store.SetInt("gwk_currentBall", plan.ball);
+    rm->SetUpBall(plan.ball);
 
     // The play button's steps, with the level given instead of drawn.
     pm->SetUpOnStart();
     bm->ResetBricksPos();
-    store.SetInt("gwk_endlessPlayClicks", spec.mode == 3 ? store.GetInt("gwk_endlessPlayClicks") + 1 : 0);
+    store.SetInt("gwk_endlessPlayClicks", plan.mode == 3 ? store.GetInt("gwk_endlessPlayClicks") + 1 : 0);
     bm->PrepareCurrentLevel();
     if (engine::GameObject* fire = scene.Find("FireParticle"))
         if (auto* ps = fire->GetComponent<engine::ParticleSystem>()) ps->Stop();
@@ -84,23 +84,23 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& spec) {
     store.SetInt("gwk_playClicked", store.GetInt("gwk_playClicked") + 1);
     controls->isPlaying = true;
 
-    std::optional<engine::Vector2> from = DragStart(scene, spec.dragSide, spec.dragDown);
+    std::optional<engine::Vector2> from = DragStart(scene, plan.dragSide, plan.dragDown);
     if (!from) return "no start point keeps the drag on the screen";
-    session.input().Drag(*from, spec.dragSide, spec.dragDown, std::max(1, spec.dragFrames));
+    session.input().Drag(*from, plan.dragSide, plan.dragDown, std::max(1, plan.dragFrames));
     return "";
 }
 
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     AttemptResult r;
-    r.spec = spec;
+    r.plan = plan;
     engine::Scene& scene = session.scene();
     const float startTime = scene.time().time();
-    r.error = StartAttempt(session, spec);
+    r.error = StartAttempt(session, plan);
     if (!r.error.empty()) return r;
     engine::GameObject* internal = scene.FindWithTag("Internal");
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
-    r.bricks = WallBricks(scene, spec.mode, spec.level);
+    r.bricks = WallBricks(scene, plan.mode, plan.level);
     bool launched = false;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
@@ -137,10 +137,10 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec) {
 
 std::string AttemptResult::ToJson() const {
     nlohmann::ordered_json j;
-    j["level"] = spec.level;
-    j["stage"] = spec.stage;
-    j["mode"] = ModeName(spec.mode);
-    j["ball"] = spec.ball;
+    j["level"] = plan.level;
+    j["stage"] = plan.stage;
+    j["mode"] = ModeName(plan.mode);
+    j["ball"] = plan.ball;
     j["pull"] = pull;
     j["side"] = side;
     j["forceX"] = forceX;

@@ -17,7 +17,7 @@ struct AttemptSpec {
 };
 
 struct AttemptResult {
-    AttemptSpec spec;
+    AttemptSpec plan;
     float pull = 0, side = 0;      // the aim angles at the release, degrees
     float forceX = 0, forceZ = 0;  // the launch forces
     int bricks = 0, target = 0, hits = 0, coins = 0;
@@ -32,10 +32,10 @@ struct AttemptResult {
 
 // Sets the attempt up as the play button does and queues its drag on the session's input;
 // returns why it cannot be played, or nothing.
-std::string StartAttempt(GameSession& session, const AttemptSpec& spec);
+std::string StartAttempt(GameSession& session, const AttemptSpec& plan);
 
 // Plays the attempt on a session whose scene has begun.
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& spec);
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan);
 
 // "standard", "random", "endless", "daily" to 1 to 4; 0 for anything else.
 int ModeNumber(const std::string& name);

@@ -33,7 +33,7 @@ int RunWalls(const SessionOptions& options);
 int RunSession(const SessionOptions& options, const std::string& scriptPath);
 
 // One attempt through the real input path; prints its result as one JSON line.
-int RunAttempt(const SessionOptions& options, const AttemptSpec& spec);
+int RunAttempt(const SessionOptions& options, const AttemptSpec& plan);
 
 // Plays a grid of drags at each wall asked for and prints a table; 1 when a wall has no win.
 int RunSolve(const SolveRequest& request);

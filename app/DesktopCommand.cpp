@@ -62,8 +62,8 @@ int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop) {
         // The frames measured are those of a run in flight: level 1 with a full pull.
         window->Attach(session.scene());
         session.Begin();
-        AttemptSpec spec;
-        if (std::string why = StartAttempt(session, spec); !why.empty()) {
+        AttemptSpec plan;
+        if (std::string why = StartAttempt(session, plan); !why.empty()) {
             std::cerr << "wallbreaker: " << why << '\n';
             return 2;
         }

@@ -5,7 +5,7 @@
 #include "app/GameSession.h"
 #include "engine/scene/SceneLoader.h"
 
-int RunAttempt(const SessionOptions& options, const AttemptSpec& spec) {
+int RunAttempt(const SessionOptions& options, const AttemptSpec& plan) {
     SessionOptions o = options;
     // A single attempt is a tool run: it touches a player's progress only when asked to.
     if (o.dataDir.empty()) o.dataDir = ":memory:";
@@ -16,7 +16,7 @@ int RunAttempt(const SessionOptions& options, const AttemptSpec& spec) {
         std::cerr << e.what() << '\n';
         return 2;
     }
-    AttemptResult r = PlayAttempt(session, spec);
+    AttemptResult r = PlayAttempt(session, plan);
     std::cout << r.ToJson() << '\n';
     if (!r.error.empty()) {
         std::cerr << "run: " << r.error << '\n';

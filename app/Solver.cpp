@@ -21,24 +21,24 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
     o.dataDir = ":memory:";
     if (o.language.empty()) o.language = "English";
     GameSession session(o, false);
-    AttemptSpec spec;
-    spec.mode = request.daily ? 4 : 1;
-    spec.stage = request.stage;
-    spec.level = level;
-    spec.ball = request.ball;
-    spec.dragDown = drag.first;
-    spec.dragSide = drag.second;
+    AttemptSpec plan;
+    plan.mode = request.daily ? 4 : 1;
+    plan.stage = request.stage;
+    plan.level = level;
+    plan.ball = request.ball;
+    plan.dragDown = drag.first;
+    plan.dragSide = drag.second;
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
         AttemptResult r;
-        r.spec = spec;
+        r.plan = plan;
         r.error = e.what();
         return r;
     }
     // The wall's own figures, not the unlock a first-run save would make of it.
     session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
-    return PlayAttempt(session, spec);
+    return PlayAttempt(session, plan);
 }
 }  // namespace
 
@@ -105,19 +105,19 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
             out.target = std::max(out.target, r.target);
             if (d == 0 || r.hits > out.bestHits) {
                 out.bestHits = r.hits;
-                out.bestDown = r.spec.dragDown;
-                out.bestSide = r.spec.dragSide;
+                out.bestDown = r.plan.dragDown;
+                out.bestSide = r.plan.dragSide;
             }
             ++out.attempts;
             out.fails += r.failed;
             if (!r.won) continue;
             ++out.wins;
-            out.tapWins |= r.spec.dragDown == 0 && r.spec.dragSide == 0;
+            out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
             if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
             if (!out.hasWin) {
                 out.hasWin = true;
-                out.winDown = r.spec.dragDown;
-                out.winSide = r.spec.dragSide;
+                out.winDown = r.plan.dragDown;
+                out.winSide = r.plan.dragSide;
             }
         }
         walls.push_back(out);

@@ -51,16 +51,16 @@ int main(int argc, char** argv) {
         ->required();
 
     std::string mode = "standard";
-    AttemptSpec spec;
+    AttemptSpec plan;
     CLI::App* run = app.add_subcommand("run", "Play one attempt headless and print its result as JSON");
     AddSessionOptions(*run, options, date);
     run->add_option("--mode", mode, "Game mode")->check(CLI::IsMember({"standard", "random", "endless", "daily"}));
-    run->add_option("--stage", spec.stage, "Stage 1 to 3");
-    run->add_option("--level", spec.level, "Level (the daily wall in the daily mode)");
-    run->add_option("--ball", spec.ball, "Ball 1 to 9");
-    run->add_option("--drag", spec.dragDown, "Pixels the finger moves down the screen");
-    run->add_option("--side", spec.dragSide, "Pixels the finger moves to the right");
-    run->add_option("--drag-frames", spec.dragFrames, "Frames the drag lasts")->check(CLI::PositiveNumber);
+    run->add_option("--stage", plan.stage, "Stage 1 to 3");
+    run->add_option("--level", plan.level, "Level (the daily wall in the daily mode)");
+    run->add_option("--ball", plan.ball, "Ball 1 to 9");
+    run->add_option("--drag", plan.dragDown, "Pixels the finger moves down the screen");
+    run->add_option("--side", plan.dragSide, "Pixels the finger moves to the right");
+    run->add_option("--drag-frames", plan.dragFrames, "Frames the drag lasts")->check(CLI::PositiveNumber);
     run->add_option("--fps", options.fps, "Frames per second of the headless clock")->check(CLI::PositiveNumber);
 
     SolveRequest solve;
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         return RunSolve(solve);
     }
     if (run->parsed()) {
-        spec.mode = ModeNumber(mode);
-        return RunAttempt(options, spec);
+        plan.mode = ModeNumber(mode);
+        return RunAttempt(options, plan);
     }
     if (session->parsed()) return RunSession(options, scriptPath);
     if (walls->parsed()) return RunWalls(options);

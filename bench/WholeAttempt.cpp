@@ -18,9 +18,9 @@ static void BM_WholeAttempt(benchmark::State& state) {
         session.Begin();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        AttemptSpec spec;
-        spec.level = static_cast<int>(state.range(0));
-        AttemptResult r = PlayAttempt(session, spec);
+        AttemptSpec plan;
+        plan.level = static_cast<int>(state.range(0));
+        AttemptResult r = PlayAttempt(session, plan);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += r.seconds;
         benchmark::DoNotOptimize(r.hits);

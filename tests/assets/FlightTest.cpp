@@ -20,15 +20,15 @@ protected:
     FlightTest() { shipped.session().Begin(); }
 
     AttemptResult Play(int stage, int ball, float dragDown, float dragSide, int level) {
-        AttemptSpec spec;
-        spec.stage = stage;
-        spec.ball = ball;
-        spec.level = level;
-        spec.dragDown = dragDown;
-        spec.dragSide = dragSide;
+        AttemptSpec plan;
+        plan.stage = stage;
+        plan.ball = ball;
+        plan.level = level;
+        plan.dragDown = dragDown;
+        plan.dragSide = dragSide;
         // Replaying one level would soon bring up the offer to skip it, over the whole screen.
         scene.store().SetInt("gwk_restartCounter", 0);
-        return PlayAttempt(shipped.session(), spec);
+        return PlayAttempt(shipped.session(), plan);
     }
 
     ShippedScene shipped;

@@ -35,7 +35,7 @@ struct ShippedGame {
         engine::GameObject* o = session.scene().Find(canvas);
         return o && o->GetComponent<engine::Canvas>()->enabled();
     }
-    AttemptResult Play(AttemptSpec spec) { return PlayAttempt(session, spec); }
+    AttemptResult Play(AttemptSpec plan) { return PlayAttempt(session, plan); }
     GameSession session;
 };
 
@@ -83,9 +83,9 @@ TEST(Attempt, AWeakPullOnABigWallLosesBelowTheTargetAndUnlocksNothing) {
 
 TEST(Attempt, ALaunchFarTooStrongLeavesThePlayAreaAndFails) {
     ShippedGame game(7, 10);  // at 10 frames per second a full stroke pulls 100 degrees
-    AttemptSpec spec = Level(1, 700);
-    spec.dragFrames = 5;
-    AttemptResult r = game.Play(spec);
+    AttemptSpec plan = Level(1, 700);
+    plan.dragFrames = 5;
+    AttemptResult r = game.Play(plan);
     EXPECT_TRUE(r.failed) << r.ToJson();
     EXPECT_TRUE(game.Shown("CanvasFail"));
     EXPECT_EQ(game.session.scene().Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
@@ -110,9 +110,9 @@ TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
 
 TEST(Attempt, TheDailyChallengePaysTwentyAHitAndReturnsToTheStandardMode) {
     ShippedGame game;
-    AttemptSpec spec = Level(1);
-    spec.mode = 4;
-    AttemptResult r = game.Play(spec);
+    AttemptSpec plan = Level(1);
+    plan.mode = 4;
+    AttemptResult r = game.Play(plan);
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.coins, r.hits * 20);
     EXPECT_EQ(r.target, 25);
@@ -126,9 +126,9 @@ TEST(Attempt, TheSixteenthEndlessLevelPaysTheBonus) {
     ShippedGame game;
     game.store().SetInt("gwk_endlessPlayClicks", 15);
     game.store().SetInt("gwk_currentStageEndless", 3);
-    AttemptSpec spec = Level(60);
-    spec.mode = 3;
-    AttemptResult r = game.Play(spec);
+    AttemptSpec plan = Level(60);
+    plan.mode = 3;
+    AttemptResult r = game.Play(plan);
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(game.store().GetInt("gwk_endlessPlayClicks"), 16);
     EXPECT_GE(r.coins, 1000) << r.ToJson();

@@ -27,13 +27,13 @@ TEST(OutOfRange, StoredLevelsBallsAndStagesOutsideTheTablesStartAndRun) {
         session.store().SetInt(c.key, c.value);
         session.Begin();
         // The attempt as the stored progress has it: the run writes back what it was given.
-        AttemptSpec spec;
-        spec.stage = session.store().GetInt("gwk_currentStage");
-        spec.level = session.store().GetInt("gwk_currentLvlStg1");
-        spec.ball = session.store().GetInt("gwk_currentBall");
-        spec.mode = std::string(c.key) == "gwk_currentLvlDaily" ? 4 : session.store().GetInt("gwk_gameType");
-        if (spec.mode == 4) spec.level = c.value;
-        PlayAttempt(session, spec);
+        AttemptSpec plan;
+        plan.stage = session.store().GetInt("gwk_currentStage");
+        plan.level = session.store().GetInt("gwk_currentLvlStg1");
+        plan.ball = session.store().GetInt("gwk_currentBall");
+        plan.mode = std::string(c.key) == "gwk_currentLvlDaily" ? 4 : session.store().GetInt("gwk_gameType");
+        if (plan.mode == 4) plan.level = c.value;
+        PlayAttempt(session, plan);
         session.RunFrames(30);
         bool named = false;
         for (const auto& line : session.log().lines())
@@ -52,7 +52,7 @@ TEST(OutOfRange, ALevelAboveTheCountIsLoweredAtStartAndPlays) {
     session.store().SetInt("gwk_currentLvlStg1", 101);
     session.Begin();
     EXPECT_EQ(session.store().GetInt("gwk_currentLvlStg1"), 100);
-    AttemptSpec spec;
-    spec.level = 100;
-    EXPECT_TRUE(PlayAttempt(session, spec).error.empty());
+    AttemptSpec plan;
+    plan.level = 100;
+    EXPECT_TRUE(PlayAttempt(session, plan).error.empty());
 }
