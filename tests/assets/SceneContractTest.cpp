@@ -12,6 +12,7 @@
 #include "ShippedScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGeometry.h"
@@ -163,6 +164,19 @@ TEST_F(SceneContractTest, EveryObjectTheComponentsLookUpExistsOnceWithItsCompone
         for (const std::string& kind : w.kinds)
             EXPECT_TRUE(shipped.Has(*o, kind)) << w.lookup << " lacks " << kind;
     }
+}
+
+TEST_F(SceneContractTest, EveryButtonCallsAHandlerOfTheGameOnAnObjectThatHoldsIt) {
+    for (const auto& o : scene.objects())
+        for (const engine::Button* button : o->GetComponents<engine::Button>()) {
+            EXPECT_TRUE(scene.registry().HasHandler(button->onClick)) << o->name() << ": " << button->onClick;
+            const GameObject* target =
+                button->onClickTarget.empty() ? o.get() : scene.Find(button->onClickTarget);
+            ASSERT_NE(target, nullptr) << o->name() << ": no object " << button->onClickTarget;
+            std::string kind = button->onClick.substr(0, button->onClick.find('.'));
+            EXPECT_TRUE(shipped.Has(*target, kind))
+                << o->name() << ": " << target->name() << " has no " << kind;
+        }
 }
 
 TEST_F(SceneContractTest, OnlyTheMenuIsShownAndOnlyTheChoiceCameraIsOnAtStart) {
