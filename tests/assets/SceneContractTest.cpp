@@ -57,6 +57,7 @@ std::vector<Wanted> WantedObjects() {
         {"tag:p2", {}},
         {"tag:p3", {}},
         {"FireParticle", {"ParticleSystem"}},
+        {"Sun", {}},  // the renderer lights the world along its forward axis
         {"OverallScore", {"Text"}},
         {"SoundButton", kButton},
         {"Canvas", kCanvas},
