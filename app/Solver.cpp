@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -15,6 +16,18 @@ namespace {
 // still keeps a ball on the track.
 constexpr float kFullStroke = 720;
 constexpr float kWidestSide = 150;
+
+// A heavier ball drifts less for the same sideways drag, so its aims are widened by its mass over
+// the first ball's: every ball is tried over the same span of the track.
+float SideScale(engine::Scene& scene, int ball) {
+    auto mass = [&scene](int n) {
+        const engine::GameObject* o = scene.Find("ball" + std::to_string(n));
+        const auto* body = o ? o->GetComponent<engine::Rigidbody>() : nullptr;
+        return body ? body->mass() : 0.0f;
+    };
+    const float first = mass(1), chosen = mass(ball);
+    return first > 0 && chosen > 0 ? chosen / first : 1.0f;
+}
 
 AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, float> drag) {
     SessionOptions o = request.session;
@@ -27,7 +40,6 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
     plan.level = level;
     plan.ball = request.ball;
     plan.dragDown = drag.first;
-    plan.dragSide = drag.second;
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
@@ -36,6 +48,7 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
         r.error = e.what();
         return r;
     }
+    plan.dragSide = drag.second * SideScale(session.scene(), request.ball);
     // The wall's own figures, not the unlock a first-run save would make of it.
     session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
     return PlayAttempt(session, plan);
@@ -64,6 +77,8 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
                                    const std::function<void(int done, int total)>& progress) {
     const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
     const int perWall = static_cast<int>(drags.size());
+    const int pulls = std::max(request.grid, 1);
+    const int sides = perWall / pulls;
     const int total = perWall * static_cast<int>(request.levels.size());
     std::vector<AttemptResult> results(static_cast<std::size_t>(total));
 
@@ -96,6 +111,8 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
     std::vector<WallResult> walls;
     for (std::size_t w = 0; w < request.levels.size(); ++w) {
         WallResult out;
+        out.pulls = pulls;
+        std::vector<bool> pullWins(static_cast<std::size_t>(pulls));
         out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
         for (int d = 0; d < perWall; ++d) {
             const AttemptResult& r =
@@ -112,6 +129,7 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
             out.fails += r.failed;
             if (!r.won) continue;
             ++out.wins;
+            pullWins[static_cast<std::size_t>(d / sides)] = true;
             out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
             if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
             if (!out.hasWin) {
@@ -120,6 +138,7 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
                 out.winSide = r.plan.dragSide;
             }
         }
+        out.winningPulls = static_cast<int>(std::count(pullWins.begin(), pullWins.end(), true));
         walls.push_back(out);
     }
     return walls;

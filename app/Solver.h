@@ -27,6 +27,7 @@ struct WallResult {
     int fails = 0;  // drags that ended on the fail screen: off the track or short of the finish
     bool hasWin = false;
     bool tapWins = false;              // a touch without any movement wins
+    int pulls = 0, winningPulls = 0;   // rows of the grid (pulls down), and those with a winning aim
     float winDown = 0, winSide = 0;    // one winning drag, the weakest found
     float weakestWinForce = 0;         // the smallest forward launch force among the wins
     float bestDown = 0, bestSide = 0;  // the first drag that made bestHits

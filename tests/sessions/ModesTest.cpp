@@ -35,7 +35,11 @@ TEST(Modes, EachModeButtonPicksItsModeAndPlaysItsWalls) {
 }
 
 TEST(Modes, TheEndlessSeriesCountsItsLevelsAndEndsOnTheWayBackToTheMenu) {
-    Player player;
+    // Only the first five walls stand in the middle of the track, where a straight pull wins; with
+    // this seed the series draws two of them.
+    SessionOptions options = PlayerOptions();
+    options.seed = 1;
+    Player player(options);
     player.Play(string("tap ButtonTypeEndless\ntap ButtonPlay\n") + kFullPull);
     Screen second = player.Play("tap ButtonClaimDefault\ntap ButtonNextLvlSuccess");
     EXPECT_EQ(second.Pref("gwk_endlessPlayClicks"), 2);

@@ -1,0 +1,82 @@
+// The solver on a sample of the shipped walls with a coarse grid: each sampled wall has a winning
+// drag from the catapult spots it is sampled at, no wall past the first few falls to a bare tap,
+// a daily wall falls whole, and the results do not depend on how many threads play them.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/Solver.h"
+
+namespace {
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+SolveRequest Sample(std::vector<int> levels, int grid, int jobs) {
+    SolveRequest r;
+    r.levels = std::move(levels);
+    r.grid = grid;
+    r.jobs = jobs;
+    return r;
+}
+
+std::string Table(const std::vector<WallResult>& walls) {
+    std::string out;
+    for (const WallResult& w : walls)
+        out += w.wall + " " + std::to_string(w.bestHits) + " at " + std::to_string(w.bestDown) + "," +
+               std::to_string(w.bestSide) + " " + std::to_string(w.wins) + "/" + std::to_string(w.attempts) +
+               " fails " + std::to_string(w.fails) + " tap " + std::to_string(w.tapWins) + " pulls " +
+               std::to_string(w.winningPulls) + " win " + std::to_string(w.winDown) + "," +
+               std::to_string(w.winSide) + " force " + std::to_string(w.weakestWinForce) + "\n";
+    return out;
+}
+
+// Five pulls times five aims, 75 px apart: coarse, yet every sampled wall has a win on it.
+constexpr int kCoarseGrid = 5;
+constexpr int kLastLevelATapMayWin = 5;
+
+struct StageSample {
+    int stage;
+    std::vector<int> levels;
+};
+// Walls from the start to the end of a stage, on the three catapult spots.
+const StageSample kSamples[] = {{1, {3, 20, 44, 62, 88}}, {2, {17, 59, 92}}, {3, {7, 49, 100}}};
+}  // namespace
+
+TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap) {
+    for (const StageSample& sample : kSamples) {
+        SolveRequest request = Sample(sample.levels, kCoarseGrid, Cores());
+        request.stage = sample.stage;
+        for (const WallResult& w : SolveWalls(request)) {
+            const std::string where = "stage " + std::to_string(sample.stage) + ": " + w.wall;
+            EXPECT_TRUE(w.error.empty()) << where << ": " << w.error;
+            EXPECT_EQ(w.attempts, 25) << where;
+            EXPECT_TRUE(w.hasWin) << where << " best " << w.bestHits << " of target " << w.target << " at "
+                                  << w.bestDown << ", " << w.bestSide;
+            // The first levels forgive any pull, from a tap on; later ones want a sideways aim.
+            if (std::stoi(w.wall.substr(3)) <= kLastLevelATapMayWin)
+                EXPECT_EQ(w.winningPulls, w.pulls) << where;
+            else
+                EXPECT_FALSE(w.tapWins) << where;
+        }
+    }
+}
+
+TEST(Solver, ADailyWallFallsWhole) {
+    SolveRequest request = Sample({5}, kCoarseGrid, Cores());
+    request.daily = true;
+    for (const WallResult& w : SolveWalls(request)) {
+        EXPECT_TRUE(w.hasWin) << w.wall << " best " << w.bestHits << " of " << w.bricks;
+        EXPECT_EQ(w.target, w.bricks) << w.wall;
+    }
+}
+
+TEST(Solver, ResultsDoNotDependOnTheNumberOfThreads) {
+    EXPECT_EQ(Table(SolveWalls(Sample({3, 45}, 2, 1))), Table(SolveWalls(Sample({3, 45}, 2, 3))));
+}
+
+TEST(Solver, TheGridRunsFromATapToAFullStrokeWithTheStraightAimAmongItsColumns) {
+    auto drags = GridDrags(2);
+    ASSERT_EQ(drags.size(), 6u);
+    EXPECT_EQ(drags.front(), (std::pair<float, float>{0, -150}));
+    EXPECT_EQ(drags[1], (std::pair<float, float>{0, 0}));
+    EXPECT_EQ(drags.back(), (std::pair<float, float>{720, 150}));
+}
