@@ -31,7 +31,8 @@ int RunSolve(const SolveRequest& request) {
         char pulls[16];
         std::snprintf(pulls, sizeof pulls, "%d/%d", w.winningPulls, w.pulls);
         std::printf("%-10s %6d %6d %5d %6.0f%% %5.0f%% %4s %5s %7s  %s\n", w.wall.c_str(), w.bricks, w.target,
-                    w.bestHits, share(w.wins), share(w.fails), w.tapWins ? "yes" : "no", pulls, weakest, drag);
+                    w.bestHits, share(w.wins), share(w.fails), w.tapWins ? "yes" : "no", pulls, weakest,
+                    drag);
         if (!w.error.empty()) std::fprintf(stderr, "%s: %s\n", w.wall.c_str(), w.error.c_str());
         all &= w.hasWin;
     }

@@ -29,7 +29,8 @@ TEST(ProgramSolve, AWallWonByItsOnlyDragExitsZeroAndReportsTheDrag) {
     const std::string row = RowOf(r.out, "lvl1");
     ASSERT_FALSE(row.empty()) << r.out;
     // Nine bricks, a target of nine, all nine hit, the one drag of the grid wins.
-    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "100%", "0%", "no", "1/1", "33.6", "720,", "0"}));
+    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "100%", "0%", "no", "1/1", "33.6",
+                                                    "720,", "0"}));
     EXPECT_NE(r.err.find("solve: 1/1 attempts (100%)"), std::string::npos) << r.err;
 }
 

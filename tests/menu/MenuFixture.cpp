@@ -1,68 +1,25 @@
 #include "menu/MenuFixture.h"
 
+#include <span>
+
 #include "MenuDialogs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/DialogButtonHandlers.h"
 
 using namespace menutest;
 using Graniteworks::Dialog;
 
 namespace {
 
-// The scene's bindings: button object, handler. Buttons of the mode and level buttons call their
-// own object's instance; all others the main instance on "Internal".
-const std::pair<const char*, const char*> kBindings[] = {
-    {"ExitYesButton", "OnExitYesClick"},
-    {"ExitNoButton", "OnExitNoClick"},
-    {"PauseYesButton", "QuitToMenu"},
-    {"PauseNoButton", "ResumeGame"},
-    {"ButtonRestartSuccess", "OnRestartClick"},
-    {"ButtonMenuSuccess", "OnMenuClick"},
+// The scene's bindings besides the dialogs' (support/DialogButtonHandlers.h): button object,
+// handler. The mode and level buttons call their own object's instance; all others the main
+// instance on "Internal".
+const std::pair<const char*, const char*> kMenuButtonHandlers[] = {
     {"PlayButton", "OnPlayClick"},
     {"MapButton", "ShowLevels"},
-    {"BackLevelsButton", "HideLevels"},
-    {"ButtonStageLeft", "OnStageLeftClick"},
-    {"ButtonStageRight", "OnStageRightClick"},
-    {"ButtonNextLvlSuccess", "OnClickNextLevel"},
-    {"ButtonChooseUnlock", "OnUnlockClick"},
-    {"YesUnlockBallButton", "OnUnlockYesClick"},
-    {"NoUnlockBallButton", "OnUnlockNoClick"},
-    {"NoNotEnoughtBallButton", "HideNotEnoughtBallUnlock"},
-    {"NoLockedBallButton", "HideLockedBallUnlock"},
-    {"ButtonClaimDefault", "OnClickClaim"},
-    {"ButtonClaimDouble", "OnClickClaimDouble"},
-    {"WatchAdYesButton", "OnClickPrize"},
-    {"WatchAdNoButton", "OnWatchAdNoClick"},
-    {"WheelSpinButton", "SpinWheel"},
-    {"PrizeCancelButton", "HideWheelDialog"},
-    {"SkipLvlGoldButton", "OnClickSkip"},
-    {"SkipLvlVideoButton", "OnClickSkipForAd"},
-    {"SkipLvlNoButton", "HideSkipLvlDialog"},
-    {"BackAdWarningButton", "OnAdWatchBackClick"},
-    {"FbButton", "OnFbClick"},
-    {"TwitterButton", "OnTwitterClick"},
-    {"SoundButton", "OnSoundClick"},
-    {"LanguageButton", "OnClickLanguage"},
-    {"PrivacyButton", "OnClickPrivacyPolicy"},
-    {"BackMoreButton", "OnMoreBackClick"},
-    {"BackLanguageDialogButton", "OnClickCancelLanguage"},
-    {"ButtonLanguageEn", "OnClickLanguageEN"},
-    {"ButtonLanguageRu", "OnClickLanguageRU"},
-    {"ButtonLanguageEs", "OnClickLanguageES"},
-    {"ButtonLanguagePr", "OnClickLanguagePR"},
-    {"ButtonLanguageDe", "OnClickLanguageDE"},
-    {"ButtonLanguageFr", "OnClickLanguageFR"},
-    {"ButtonLanguageIt", "OnClickLanguageIT"},
-    {"ButtonLanguageKr", "OnClickLanguageKR"},
-    {"ButtonLanguageJp", "OnClickLanguageJP"},
-    {"RateYesButton", "OnRateYesClick"},
-    {"RateNoButton", "OnRateNoClick"},
-    {"LoginYesButton", "OnLoginClick"},
-    {"LoginNoButton", "HideDialogLogin"},
-    {"BackNoInternetButton", "HideNoInternet"},
-    {"ButtonCancelConsentError", "HideConsentError"},
 };
 
 void AddDialog(engine::Scene& scene, const Dialog& dialog) {
@@ -91,11 +48,15 @@ MenuFixture::MenuFixture(bool begin, const std::string& assetsDir) : RunFixture(
     adsObject.SetTag("ads");
     ads = &adsObject.AddComponent<RewardedAdController>();
 
-    for (const auto& [button, handler] : kBindings) {
-        auto& b = Get<engine::Button>(button);
-        b.onClick = std::string("Menu.") + handler;
-        b.onClickTarget = "Internal";
-    }
+    auto bind = [this](std::span<const std::pair<const char*, const char*>> table) {
+        for (const auto& [button, handler] : table) {
+            auto& b = Get<engine::Button>(button);
+            b.onClick = std::string("Menu.") + handler;
+            b.onClickTarget = "Internal";
+        }
+    };
+    bind(kMenuButtonHandlers);
+    bind(kDialogButtonHandlers);
     for (const char* mode :
          {"ButtonTypeStandard", "ButtonTypeRandom", "ButtonTypeEndless", "ButtonTypeDaily"}) {
         Object(mode).AddComponent<Graniteworks::Menu>();

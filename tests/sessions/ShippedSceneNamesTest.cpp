@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 
 #include "Controls.h"
 #include "Menu.h"
@@ -27,6 +28,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "sessions/Player.h"
+#include "support/DialogButtonHandlers.h"
 
 namespace sessions {
 namespace {
@@ -122,8 +124,9 @@ Wanted EverythingTheCodeLooksUp() {
     return wanted;
 }
 
-// Button, handler; all on the main menu instance on "Internal".
-const std::pair<const char*, const char*> kBindings[] = {
+// Button, handler, besides the dialogs' (support/DialogButtonHandlers.h); all on the main menu
+// instance on "Internal".
+const std::pair<const char*, const char*> kMenuButtonHandlers[] = {
     {"ButtonPlay", "OnPlayClick"},
     {"MapButton", "ShowLevels"},
     {"ButtonBall", "OnBallClick"},
@@ -138,53 +141,6 @@ const std::pair<const char*, const char*> kBindings[] = {
     {"ButtonBallBack", "OnBallClickBack"},
     {"ButtonRestartFail", "OnRestartClick"},
     {"ButtonMenuFail", "OnMenuClick"},
-    {"ExitYesButton", "OnExitYesClick"},
-    {"ExitNoButton", "OnExitNoClick"},
-    {"PauseYesButton", "QuitToMenu"},
-    {"PauseNoButton", "ResumeGame"},
-    {"ButtonRestartSuccess", "OnRestartClick"},
-    {"ButtonMenuSuccess", "OnMenuClick"},
-    {"BackLevelsButton", "HideLevels"},
-    {"ButtonStageLeft", "OnStageLeftClick"},
-    {"ButtonStageRight", "OnStageRightClick"},
-    {"ButtonNextLvlSuccess", "OnClickNextLevel"},
-    {"ButtonChooseUnlock", "OnUnlockClick"},
-    {"YesUnlockBallButton", "OnUnlockYesClick"},
-    {"NoUnlockBallButton", "OnUnlockNoClick"},
-    {"NoNotEnoughtBallButton", "HideNotEnoughtBallUnlock"},
-    {"NoLockedBallButton", "HideLockedBallUnlock"},
-    {"ButtonClaimDefault", "OnClickClaim"},
-    {"ButtonClaimDouble", "OnClickClaimDouble"},
-    {"WatchAdYesButton", "OnClickPrize"},
-    {"WatchAdNoButton", "OnWatchAdNoClick"},
-    {"WheelSpinButton", "SpinWheel"},
-    {"PrizeCancelButton", "HideWheelDialog"},
-    {"SkipLvlGoldButton", "OnClickSkip"},
-    {"SkipLvlVideoButton", "OnClickSkipForAd"},
-    {"SkipLvlNoButton", "HideSkipLvlDialog"},
-    {"BackAdWarningButton", "OnAdWatchBackClick"},
-    {"FbButton", "OnFbClick"},
-    {"TwitterButton", "OnTwitterClick"},
-    {"SoundButton", "OnSoundClick"},
-    {"LanguageButton", "OnClickLanguage"},
-    {"PrivacyButton", "OnClickPrivacyPolicy"},
-    {"BackMoreButton", "OnMoreBackClick"},
-    {"BackLanguageDialogButton", "OnClickCancelLanguage"},
-    {"ButtonLanguageEn", "OnClickLanguageEN"},
-    {"ButtonLanguageRu", "OnClickLanguageRU"},
-    {"ButtonLanguageEs", "OnClickLanguageES"},
-    {"ButtonLanguagePr", "OnClickLanguagePR"},
-    {"ButtonLanguageDe", "OnClickLanguageDE"},
-    {"ButtonLanguageFr", "OnClickLanguageFR"},
-    {"ButtonLanguageIt", "OnClickLanguageIT"},
-    {"ButtonLanguageKr", "OnClickLanguageKR"},
-    {"ButtonLanguageJp", "OnClickLanguageJP"},
-    {"RateYesButton", "OnRateYesClick"},
-    {"RateNoButton", "OnRateNoClick"},
-    {"LoginYesButton", "OnLoginClick"},
-    {"LoginNoButton", "HideDialogLogin"},
-    {"BackNoInternetButton", "HideNoInternet"},
-    {"ButtonCancelConsentError", "HideConsentError"},
 };
 
 class ShippedSceneNames : public testing::Test {
@@ -210,12 +166,16 @@ TEST_F(ShippedSceneNames, EveryObjectTheCodeLooksUpExistsOnceWithTheComponentsIt
 }
 
 TEST_F(ShippedSceneNames, EveryButtonCallsTheHandlerTheGameExpects) {
-    for (const auto& [name, handler] : kBindings) {
-        const auto* button = scene.Find(name)->GetComponent<engine::Button>();
-        EXPECT_EQ(button->onClick, string("Menu.") + handler) << name;
-        EXPECT_EQ(button->onClickTarget, "Internal") << name;
-        EXPECT_TRUE(scene.registry().HasHandler(button->onClick)) << name;
-    }
+    auto check = [this](std::span<const std::pair<const char*, const char*>> table) {
+        for (const auto& [name, handler] : table) {
+            const auto* button = scene.Find(name)->GetComponent<engine::Button>();
+            EXPECT_EQ(button->onClick, string("Menu.") + handler) << name;
+            EXPECT_EQ(button->onClickTarget, "Internal") << name;
+            EXPECT_TRUE(scene.registry().HasHandler(button->onClick)) << name;
+        }
+    };
+    check(kMenuButtonHandlers);
+    check(kDialogButtonHandlers);
     // The level and mode buttons read their own object's name, through their own instance.
     std::vector<std::pair<string, string>> own = {{"ButtonTypeStandard", "OnClickLevelType"},
                                                   {"ButtonTypeRandom", "OnClickLevelType"},

@@ -8,7 +8,9 @@
 #include "app/Solver.h"
 
 namespace {
-int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int Cores() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 SolveRequest Sample(std::vector<int> levels, int grid, int jobs) {
     SolveRequest r;
