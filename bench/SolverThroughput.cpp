@@ -8,7 +8,7 @@
 static void BM_SolverAttempts(benchmark::State& state) {
     SolveRequest request;
     request.levels = {1, 20, 55};
-    request.grid = 3;
+    request.grid = 5;  // 75 attempts: enough rounds for every thread of a big machine
     request.jobs = static_cast<int>(state.range(0));
     long attempts = 0;
     for (auto _ : state)

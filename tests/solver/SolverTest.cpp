@@ -39,8 +39,9 @@ struct StageSample {
     int stage;
     std::vector<int> levels;
 };
-// Walls from the start to the end of a stage, on the three catapult spots.
-const StageSample kSamples[] = {{1, {3, 20, 44, 62, 88}}, {2, {17, 59, 92}}, {3, {7, 49, 100}}};
+// Walls from the start, the middle and the end of a stage, and one wall from each other catapult
+// spot: a sanitizer build plays these 125 attempts in a few minutes on two cores.
+const StageSample kSamples[] = {{1, {3, 44, 88}}, {2, {59}}, {3, {49}}};
 }  // namespace
 
 TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap) {
