@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "app/GameSession.h"
@@ -77,8 +78,6 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
                                    const std::function<void(int done, int total)>& progress) {
     const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
     const int perWall = static_cast<int>(drags.size());
-    const int pulls = std::max(request.grid, 1);
-    const int sides = perWall / pulls;
     const int total = perWall * static_cast<int>(request.levels.size());
     std::vector<AttemptResult> results(static_cast<std::size_t>(total));
 
@@ -111,8 +110,8 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
     std::vector<WallResult> walls;
     for (std::size_t w = 0; w < request.levels.size(); ++w) {
         WallResult out;
-        out.pulls = pulls;
-        std::vector<bool> pullWins(static_cast<std::size_t>(pulls));
+        out.pulls = std::max(request.grid, 1);
+        std::set<float> winningDowns;
         out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
         for (int d = 0; d < perWall; ++d) {
             const AttemptResult& r =
@@ -129,7 +128,7 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
             out.fails += r.failed;
             if (!r.won) continue;
             ++out.wins;
-            pullWins[static_cast<std::size_t>(d / sides)] = true;
+            winningDowns.insert(r.plan.dragDown);
             out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
             if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
             if (!out.hasWin) {
@@ -138,7 +137,7 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
                 out.winSide = r.plan.dragSide;
             }
         }
-        out.winningPulls = static_cast<int>(std::count(pullWins.begin(), pullWins.end(), true));
+        out.winningPulls = static_cast<int>(winningDowns.size());
         walls.push_back(out);
     }
     return walls;
