@@ -16,6 +16,7 @@
 #include "ResourceManager.h"
 #include "RewardedAdController.h"
 #include "Rotate.h"
+#include "RunInfo.h"
 #include "Scale.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +83,9 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .StartOrder(kRunManagerStarts);
     r.Register<Controls>("Controls").Field("bannerArea", &Controls::bannerArea);
     r.Register<Finger>("Finger");
+    r.Register<RunInfo>("RunInfo")
+        .Field("clearedColor", &RunInfo::clearedColor)
+        .Field("notClearedColor", &RunInfo::notClearedColor);
     r.Register<Menu>("Menu")
         .Field("ballCost", &Menu::ballCost)
         .Field("grayColor", &Menu::grayColor)

@@ -1,6 +1,7 @@
 #include "PlayerManager.h"
 
 #include "BrickManager.h"
+#include "Controls.h"
 #include "Finger.h"
 #include "LvlUnlockedAnim.h"
 #include "Menu.h"
@@ -68,6 +69,8 @@ void PlayerManager::SetUpOnStart() {
     engine::KeyValueStore& store = s.store();
     showNextLvl = false;
     skipShowed = false;
+    // An attempt quit from its pause may have been left mid-drag or mid-swing.
+    if (auto* controls = RequireWithTag<Controls>(s, "Internal", "Controls", kWho)) controls->CancelAim();
     if (store.GetInt("gwk_showFinger") == 1)
         if (engine::GameObject* hint = s.Find("Finger"))
             if (auto* finger = RequireComponent<Finger>(s, hint, "Finger", kWho)) finger->Show();
@@ -105,6 +108,7 @@ void PlayerManager::SetUpOnStart() {
     }
     ActivateInitCamera();
     ballDroped = false;
+    paused = false;
     DisableSlowMotion();
     if (playerRigidBody) playerRigidBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     accelerationIsActive = true;

@@ -128,6 +128,9 @@ public:
     float successDialogInitTime = 0;
     bool successDialogShowed = false;
     engine::Vector3 velocity;
+    // Paused time is not flight: the time-out waits while the pause dialog is open.
+    bool paused = false;
+    float pausedAt = 0;
 
     // The result screen and the progression it brings.
     bool coinsTextAnimationEnded = false;
