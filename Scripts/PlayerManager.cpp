@@ -62,6 +62,10 @@ void PlayerManager::Start() {
     sliderTarget = RequireNamed<engine::Slider>(s, "SliderTarget", "Slider", kWho);
     fillSliderActualImage = RequireNamed<engine::Image>(s, "FillSliderActual", "Image", kWho);
     textSliderTarget = RequireNamed<engine::Text>(s, "TextSliderTarget", "Text", kWho);
+    s.application().OnQuit([this] { KeepResultOnQuit(); });
+    // The main menu stands in front of the choice camera: it shows the chosen ball from the first
+    // frame, as it does whenever the player comes back to it.
+    OnChooseBall();
 }
 
 void PlayerManager::SetUpOnStart() {

@@ -196,6 +196,9 @@ public:
     // then asks for a review. Called whenever an attempt is left.
     void SaveStats();
     void SaveUnlockedLvl();
+    // A result screen still shown when the game quits pays as leaving it by the menu button does:
+    // its coins, bests and reached level are stored.
+    void KeepResultOnQuit();
     void AnimateOverall();
     void ShowNextLvl();
     void DoubleGold();

@@ -291,6 +291,12 @@ void PlayerManager::SaveUnlockedLvl() {
     store.SetInt("gwk_currentLvlStg" + std::to_string(currentStgUnlocked), currentLvlUnlocked);
 }
 
+void PlayerManager::KeepResultOnQuit() {
+    if (!successDialogShowed) return;
+    SaveUnlockedLvl();
+    SaveStats();
+}
+
 void PlayerManager::AnimateOverall() {
     engine::Scene& s = scene();
     SetText(engine::RequireNamed<engine::Text>(s, "OverallScore", "Text", kWho),

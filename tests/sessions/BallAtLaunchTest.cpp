@@ -48,5 +48,26 @@ TEST(BallAtLaunch, AGameClosedOnALockedBallComesBackWithTheFirstBall) {
     EXPECT_EQ(BallsShown(next), std::vector<std::string>{"ball1"}) << "the ball in the bucket";
 }
 
+TEST(BallAtLaunch, TheMenuShowsTheChosenBallFromTheFirstFrame) {
+    TempDir data;
+    SessionOptions options = PlayerOptions();
+    options.dataDir = data.path();
+    {
+        Player owner(options);
+        owner.store().SetInt("gwk_ballUnlocked7", 1);
+        owner.store().SetInt("gwk_currentBall", 7);
+    }
+    Player player(options);
+    Screen menu = player.Now();
+    EXPECT_TRUE(menu.CanvasOn("Canvas"));
+    EXPECT_EQ(menu.camera(), "ChooseCamera");
+    EXPECT_EQ(BallsShown(player), std::vector<std::string>{"ball7"});
+    EXPECT_EQ(BallInPlay(player), "ball7");
+    // Opening the chooser shows the same ball, with its size.
+    Screen chooser = player.Play("tap ButtonBall");
+    EXPECT_EQ(BallsShown(player), std::vector<std::string>{"ball7"});
+    EXPECT_FALSE(chooser.HasButton("ButtonChooseUnlock"));
+}
+
 }  // namespace
 }  // namespace sessions
