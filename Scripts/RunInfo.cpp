@@ -41,8 +41,10 @@ void RunInfo::Start() {
 
 void RunInfo::Update() {
     if (!run_ || !bricks_ || !texts_) return;
-    if (bool shown = AttemptUnderway(); canvas_ && canvas_->enabled() != shown)
-        engine::SetCanvasShown(*canvas_, shown);
+    const bool underway = AttemptUnderway();
+    if (canvas_ && canvas_->enabled() != underway) engine::SetCanvasShown(*canvas_, underway);
+    // Before the first attempt there is no level to name.
+    if (!underway && !On(run_->sucessCanvas) && !On(run_->failCanvas)) return;
     Show(mode_, ModeName());
     const std::string level = LevelLine();
     Show(level_, level);
