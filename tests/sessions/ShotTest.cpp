@@ -77,12 +77,15 @@ TEST(Shots, OneDragGivesOneResultAtTheButtonAfterAnyWaitAndThroughRun) {
 TEST(Shots, ThePlayButtonAndRunSetUpTheSameAttempt) {
     Player player;
     player.Play("tap ButtonPlay");
+    // One frame on each side, so that what shows itself in its own Update has had its turn.
+    player.game().RunFrames(1);
     const std::string button = ScreenReport(player.game().scene());
 
     GameSession game(PlayerOptions(), false);
     game.Begin();
     AttemptSpec plan;  // level 1, ball 1, the standard mode: a fresh player's first play
     ASSERT_EQ(StartAttempt(game, plan), "");
+    game.RunFrames(1);
     auto withoutPrefs = [](const std::string& report) {
         nlohmann::json j = nlohmann::json::parse(report);
         j.erase("prefs");
