@@ -36,6 +36,10 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     while ((limit == 0 || frame < limit) && window.PollInput(scene)) {
         if (!window.drawing()) {
             // Away: the game stands still, and the time away does not count as a frame.
+            if (window.TakeRepaint()) {
+                window.Render(scene);
+                window.Present();
+            }
             window.WaitForEvents(100);
             last = RealClock::now();
             continue;
