@@ -1,5 +1,6 @@
 #include "app/Attempt.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "BrickManager.h"
@@ -26,6 +27,9 @@ const char* LevelKey(int mode) {
         default: return nullptr;
     }
 }
+
+// A counter stored at its top stays there: a hand-edited save must not make the sum overflow.
+int OneMore(int n) { return n < INT_MAX ? n + 1 : n; }
 
 bool Settled(const Graniteworks::PlayerManager& pm) {
     return pm.successDialogShowed && pm.coinsTextAnimationEnded && pm.coinsImageAnimationEnded &&
@@ -75,13 +79,13 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
     // The play button's steps, with the level given instead of drawn.
     pm->SetUpOnStart();
     bm->ResetBricksPos();
-    store.SetInt("gwk_endlessPlayClicks", plan.mode == 3 ? store.GetInt("gwk_endlessPlayClicks") + 1 : 0);
+    store.SetInt("gwk_endlessPlayClicks", plan.mode == 3 ? OneMore(store.GetInt("gwk_endlessPlayClicks")) : 0);
     bm->PrepareCurrentLevel();
     if (engine::GameObject* fire = scene.Find("FireParticle"))
         if (auto* ps = fire->GetComponent<engine::ParticleSystem>()) ps->Stop();
     bm->UnfreezeLvl();
     menu->SetMenuCanvasShown(false);
-    store.SetInt("gwk_playClicked", store.GetInt("gwk_playClicked") + 1);
+    store.SetInt("gwk_playClicked", OneMore(store.GetInt("gwk_playClicked")));
     controls->isPlaying = true;
 
     std::optional<engine::Vector2> from = DragStart(scene, plan.dragSide, plan.dragDown);
