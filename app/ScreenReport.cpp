@@ -49,8 +49,11 @@ std::string ScreenReport(engine::Scene& scene) {
     out["texts"] = texts;
     out["buttons"] = buttons;
     out["images"] = images;
-    auto prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : scene.store().All()) prefs[key] = PrefValue(key, value);
-    out["prefs"] = prefs;
+    // All() is sorted and has each key once, so the rows go in as they come: a lookup per key
+    // in the ordered object would make a large store quadratic.
+    nlohmann::ordered_json::object_t prefs;
+    for (const auto& [key, value] : scene.store().All())
+        prefs.Container::emplace_back(key, PrefValue(key, value));
+    out["prefs"] = std::move(prefs);
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
