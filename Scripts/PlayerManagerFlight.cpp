@@ -67,7 +67,7 @@ void PlayerManager::Update() {
         mainCameraActive = true;
     }
     // Repeats every frame while it holds; showing the fail screen again changes nothing.
-    if (ballDroped && (CheckBallBoundaries() || now - ballDropedInitTime > ballDropedTime) &&
+    if (ballDroped && !paused && (CheckBallBoundaries() || now - ballDropedInitTime > ballDropedTime) &&
         !finishCameraActive)
         OnFail();
     if (bloodPart && player) bloodPart->SetPosition(player->transform().position());
@@ -137,6 +137,8 @@ void PlayerManager::OnFail() {
 
 void PlayerManager::Pause() {
     accelerationIsActive = false;
+    if (!paused) pausedAt = scene().time().time();
+    paused = true;
     if (!playerRigidBody) return;
     velocity = playerRigidBody->velocity();
     playerRigidBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
@@ -144,6 +146,11 @@ void PlayerManager::Pause() {
 
 void PlayerManager::Resume() {
     accelerationIsActive = true;
+    if (paused) {
+        // The launch moves on by the pause, so the time-out counts only the time in flight.
+        ballDropedInitTime += scene().time().time() - pausedAt;
+        paused = false;
+    }
     if (!playerRigidBody) return;
     // A ball still in the bucket stays frozen there until its launch.
     if (ballDroped) playerRigidBody->SetConstraints(engine::RigidbodyConstraints::None);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/CollisionGroups.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -118,6 +119,16 @@ Vector3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::SetGravity(Vector3 g) {
     impl_->world().setGravity(ToBullet(g));
+}
+
+std::optional<SurfaceHit> PhysicsWorld::FirstStaticHit(Vector3 from, Vector3 to) const {
+    btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
+    // The ray meets what a dynamic body meets among the static colliders, and nothing else.
+    ray.m_collisionFilterGroup = physics::kDynamicGroup;
+    ray.m_collisionFilterMask = physics::kStaticGroup;
+    impl_->world().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    return SurfaceHit{FromBullet(ray.m_hitPointWorld), FromBullet(ray.m_hitNormalWorld.normalized())};
 }
 
 }  // namespace engine

@@ -4,12 +4,18 @@
 // through a parent) are teleported there, the world advances one step of the given length, dynamic
 // bodies write their poses back to their transforms, and trigger entries are reported.
 #include <memory>
+#include <optional>
 
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 class Scene;
+
+struct SurfaceHit {
+    Vector3 point;
+    Vector3 normal;  // of the surface, towards where the ray came from
+};
 
 class PhysicsWorld {
 public:
@@ -32,6 +38,9 @@ public:
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
+    // Where the segment from `from` to `to` first meets a static collider (the ground, the track;
+    // not bodies, not triggers); nothing when it meets none.
+    std::optional<SurfaceHit> FirstStaticHit(Vector3 from, Vector3 to) const;
 
     // For the physics components only.
     struct Impl;
