@@ -31,9 +31,6 @@ const char* LevelKey(int mode) {
     }
 }
 
-// A counter stored at its top stays there: a hand-edited save must not make the sum overflow.
-int OneMore(int n) { return n < INT_MAX ? n + 1 : n; }
-
 bool Settled(const Graniteworks::PlayerManager& pm) {
     return pm.successDialogShowed && pm.coinsTextAnimationEnded && pm.coinsImageAnimationEnded &&
            pm.nextLvlTextAnimationEnded && pm.nextLvlImageAnimationEnded;
