@@ -2,9 +2,13 @@
 // (video overlay, leaderboard, review, consent), the progress in the browser's storage.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
+#include "app/DragStart.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenReport.h"
 #include "app/SystemLanguage.h"
@@ -92,22 +96,40 @@ EMSCRIPTEN_KEEPALIVE void WbBackPressed(WebGame* game) {
     game->canvas->PressBack();
 }
 
+// Answers the page's questions, each with one JSON object:
+//   show           what the screen shows and the saved progress, as the headless `show` step
+//   where NAME     {"x","y"}: the page point (CSS pixels) a finger taps to press the object
+//   stroke DX DY   {"x","y","toX","toY"}: a pull of DX right and DY down (screen pixels) in page points
+// A question without an answer gets {"why": ...}.
 EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
     const std::string q = question ? question : "";
     engine::Scene& scene = *game->scene;
+    nlohmann::json answer;
+    float dx = 0, dy = 0;
     if (q == "show") {
         game->answer = ScreenReport(scene);
-    } else if (q.starts_with("where ")) {
+        return game->answer.c_str();
+    }
+    if (q.starts_with("where ")) {
         TapTarget target = FindTapPoint(scene, q.substr(6));
         if (target.point) {
             engine::Vector2 p = game->canvas->ToPage(scene, *target.point);
-            game->answer = "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
+            answer = {{"x", p.x}, {"y", p.y}};
         } else {
-            game->answer = "{\"why\":\"" + target.whyNot + "\"}";
+            answer = {{"why", target.whyNot}};
+        }
+    } else if (std::sscanf(q.c_str(), "stroke %f %f", &dx, &dy) == 2) {
+        if (std::optional<engine::Vector2> from = DragStart(scene, dx, dy)) {
+            engine::Vector2 p = game->canvas->ToPage(scene, *from);
+            engine::Vector2 to = game->canvas->ToPage(scene, {from->x + dx, from->y - dy});
+            answer = {{"x", p.x}, {"y", p.y}, {"toX", to.x}, {"toY", to.y}};
+        } else {
+            answer = {{"why", "no room on the screen for that stroke"}};
         }
     } else {
-        game->answer = "{\"why\":\"questions are: show, where NAME\"}";
+        answer = {{"why", "questions are: show, where NAME, stroke DX DY"}};
     }
+    game->answer = answer.dump();
     return game->answer.c_str();
 }
 }
