@@ -124,14 +124,20 @@ async function main() {
       return s.canvases.includes("CanvasGameplay") && s;
     });
     assert.equal(aiming.prefs.gwk_currentCoins ?? 0, 0);
+    // The bucket turns by the finger's movement times the frame's time, so the same stroke pulls
+    // harder where frames are slow: like a player, the test pulls until the bucket has turned far
+    // enough (level 1 falls to a pull of 14 to 28 degrees) and lets go there.
     const stroke = await ask("stroke 0 600");
     assert.ok(stroke.x !== undefined, stroke.why);
     await touch("touchStart", stroke.x, stroke.y);
-    for (let i = 1; i <= 30; ++i) {
-      await touch("touchMove", stroke.x + ((stroke.toX - stroke.x) * i) / 30, stroke.y + ((stroke.toY - stroke.y) * i) / 30);
+    let pulled = 0;
+    for (let step = 1; step <= 300 && pulled < 20; ++step) {
+      await touch("touchMove", stroke.x + ((stroke.toX - stroke.x) * step) / 300, stroke.y + ((stroke.toY - stroke.y) * step) / 300);
       await sleep(16);
+      pulled = (await ask("pull")).degrees;
     }
-    await sleep(100);
+    console.log(`let go at a pull of ${pulled.toFixed(1)} degrees`);
+    assert.ok(pulled >= 14 && pulled <= 28, `the pull is ${pulled} degrees`);
     await touch("touchEnd");
     await until("the result screen", async () => (await show()).canvases.includes("CanvasSuccess"), 60);
     const result = await until("the run's coins counted up", async () => {
@@ -171,6 +177,8 @@ async function main() {
     console.log("1 passed, 0 failed");
   } catch (error) {
     console.error("the page's log:\n  " + log.join("\n  "));
+    await screenshot("failure.png").catch(() => {});
+    console.error("the screen at the failure:", JSON.stringify(await show().catch((e) => String(e))));
     throw error;
   } finally {
     await client.close();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "Controls.h"
 #include "app/DragStart.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenReport.h"
@@ -100,6 +101,7 @@ EMSCRIPTEN_KEEPALIVE void WbBackPressed(WebGame* game) {
 //   show           what the screen shows and the saved progress, as the headless `show` step
 //   where NAME     {"x","y"}: the page point (CSS pixels) a finger taps to press the object
 //   stroke DX DY   {"x","y","toX","toY"}: a pull of DX right and DY down (screen pixels) in page points
+//   pull           {"degrees"}: how far the drag has turned the catapult's bucket, as a player sees it
 // A question without an answer gets {"why": ...}.
 EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
     const std::string q = question ? question : "";
@@ -126,8 +128,13 @@ EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
         } else {
             answer = {{"why", "no room on the screen for that stroke"}};
         }
+    } else if (q == "pull") {
+        engine::GameObject* internal = scene.FindWithTag("Internal");
+        auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
+        answer = controls ? nlohmann::json{{"degrees", controls->rotationX}}
+                          : nlohmann::json{{"why", "no Controls"}};
     } else {
-        answer = {{"why", "questions are: show, where NAME, stroke DX DY"}};
+        answer = {{"why", "questions are: show, where NAME, stroke DX DY, pull"}};
     }
     game->answer = answer.dump();
     return game->answer.c_str();
