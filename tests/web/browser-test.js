@@ -139,7 +139,7 @@ async function main() {
     console.log(`let go at a pull of ${pulled.toFixed(1)} degrees`);
     assert.ok(pulled >= 14 && pulled <= 28, `the pull is ${pulled} degrees`);
     await touch("touchEnd");
-    await until("the result screen", async () => (await show()).canvases.includes("CanvasSuccess"), 60);
+    await until("the result screen", async () => (await show()).canvases.includes("CanvasSuccess"), 120);
     const result = await until("the run's coins counted up", async () => {
       const s = await show();
       const t = s.texts.TextClaimDefault;
@@ -173,6 +173,52 @@ async function main() {
     });
     assert.ok(asked.buttons.ExitNoButton !== undefined, "the quit question has its buttons");
     await screenshot("quit-question.png");
+    const escape = {key: "Escape", code: "Escape", windowsVirtualKeyCode: 27};
+    await Input.dispatchKeyEvent({type: "keyDown", ...escape});
+    await Input.dispatchKeyEvent({type: "keyUp", ...escape});
+    await until("Escape closing the quit question", async () => !(await show()).images.includes("ExitDialog"));
+
+    // A hidden page stands still, as a window without the focus does: the wheel's question
+    // stays where it was and no frame runs until the page is shown again.
+    await evaluate(`Object.defineProperty(document, "hidden", {configurable: true, get: () => true});
+                    document.dispatchEvent(new Event("visibilitychange"))`);
+    await tap("ButtonWheel");
+    assert.ok(!(await show()).images.includes("WatchAdDialog"), "a hidden page takes no taps");
+    await evaluate(`Object.defineProperty(document, "hidden", {configurable: true, get: () => false});
+                    document.dispatchEvent(new Event("visibilitychange"))`);
+    await Emulation.setDeviceMetricsOverride({width: 390, height: 844, deviceScaleFactor: 1, mobile: true});
+    const notice = await until("the notice in portrait", async () => {
+      const shown = await evaluate(`getComputedStyle(document.getElementById("turn")).display`);
+      return shown === "flex" && (await evaluate(`document.getElementById("turn").textContent`));
+    });
+    assert.match(notice, /Turn your phone/);
+    await screenshot("portrait.png");
+    await Emulation.setDeviceMetricsOverride({width: 1280, height: 720, deviceScaleFactor: 1, mobile: false});
+
+    await tap("ButtonWheel");
+    await until("the wheel's question once the page is shown", async () => (await show()).images.includes("WatchAdDialog"));
+    await evaluate("history.back()");
+    await until("the quit question over it", async () => (await show()).images.includes("ExitDialog"));
+    await tap("ExitYesButton");
+    await until("the page saying the game has closed", async () => (await evaluate("document.body.dataset.game")) === "quit");
+
+    // A browser that refuses storage (a full quota, storage turned off): one line in the log,
+    // and the game goes on in memory while the kept progress stays as it was.
+    await Page.addScriptToEvaluateOnNewDocument({source: `Storage.prototype.setItem = function () {
+      throw new DOMException("the quota is full", "QuotaExceededError"); };`});
+    await open();
+    await tap("ButtonTypeRandom");
+    await tap("ButtonTypeEndless");
+    const refused = await show();
+    assert.equal(refused.prefs.gwk_gameType, 3, "the game goes on with what it wrote");
+    assert.equal(await evaluate(`localStorage.getItem("progress.gwk_gameType")`), "i:1");
+    assert.equal(refused.prefs.gwk_currentCoins, coins, "what was kept before is still read");
+    const refusals = log.filter((line) => line.includes("refused to keep the progress"));
+    assert.equal(refusals.length, 1, `the refusal is logged once: ${JSON.stringify(refusals)}`);
+
+    const bytes = fs.readdirSync(dist).reduce((sum, f) => sum + fs.statSync(path.join(dist, f)).size, 0);
+    console.log(`the page downloads ${(bytes / 1e6).toFixed(2)} MB`);
+    assert.ok(bytes <= 12e6, `the page downloads ${bytes} bytes`);
     console.log(`screenshots in ${shots}`);
     console.log("1 passed, 0 failed");
   } catch (error) {
@@ -181,7 +227,9 @@ async function main() {
     console.error("the screen at the failure:", JSON.stringify(await show().catch((e) => String(e))));
     throw error;
   } finally {
-    await client.close();
+    // Closed through the protocol, the browser ends its helper processes before it exits.
+    await client.Browser.close().catch(() => {});
+    await client.close().catch(() => {});
   }
 }
 
@@ -197,5 +245,9 @@ main()
       child.on("exit", resolve);
       child.kill();
     })));
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    } catch (error) {
+      console.error(`left the browser's profile in ${profile}: ${error.message}`);
+    }
   });

@@ -1,6 +1,6 @@
 // The web build's link opener (see LocalLinkOpener.h): the page opens the address in a new tab,
-// without handing it the game's window (noopener). A browser has no store app to hand market
-// addresses to, so only http and https open here.
+// without handing it the game's window (noopener). Only http and https open here; a browser has
+// no store app, so a market:// store page opens as the store's own web page instead.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -41,7 +41,11 @@ LocalLinkOpener::LocalLinkOpener(DebugLog& log, std::string program)
 
 LocalLinkOpener::~LocalLinkOpener() = default;
 
-bool LocalLinkOpener::Open(const std::string& url) {
+bool LocalLinkOpener::Open(const std::string& link) {
+    const std::string kMarket = "market://details?";
+    const std::string url = link.starts_with(kMarket)
+                                ? "https://play.google.com/store/apps/details?" + link.substr(kMarket.size())
+                                : link;
     if (!IsOpenableLink(url)) {
         log_->LogError("LINKS: refused to open '" + url +
                        "': only http and https addresses open in the browser");

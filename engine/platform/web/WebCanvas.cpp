@@ -88,6 +88,7 @@ struct WebCanvas::Impl {
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         auto& w = *static_cast<Impl*>(self);
+        if (!w.visible) return EM_FALSE;
         w.pointer = w.FromPage(e->clientX, e->clientY);
         if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
             w.events.push_back({Press::Move, PointerSource::Mouse, 0, w.pointer});
@@ -98,6 +99,7 @@ struct WebCanvas::Impl {
     }
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         auto& w = *static_cast<Impl*>(self);
+        if (!w.visible) return EM_TRUE;
         const Press press = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Press::Down
                             : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Press::Move
                                                                  : Press::Up;

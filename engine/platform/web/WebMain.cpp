@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <set>
 
 #include "Controls.h"
+#include "MenuLinks.h"
 #include "app/DragStart.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenReport.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/web/BrowserStore.h"
+#include "engine/platform/web/ConfiguredLinkOpener.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -30,6 +33,7 @@ struct WebGame {
     // The services keep their records in the browser too; their other files (the analytics
     // lines) live in the page's memory.
     engine::DesktopServices services{{"/wallbreaker", "ok", true, "Player"}};
+    std::unique_ptr<engine::ConfiguredLinkOpener> links;
     engine::ComponentRegistry registry;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::WebCanvas> canvas;
@@ -148,6 +152,13 @@ int main() {
     game->store = std::make_unique<engine::BrowserStore>(game->log);
     RegisterAllKinds(game->registry);
     engine::Platform platform = game->services.platform();
+    const MenuLinks configured = MenuLinks::Load(std::string(WB_ASSETS_DIR) + "/links.json", {}, game->log);
+    game->links = std::make_unique<engine::ConfiguredLinkOpener>(
+        *platform.links,
+        std::set<std::string>{configured.fbLink, configured.twitterLink, configured.gPlusLink,
+                              configured.marketURL},
+        game->log);
+    platform.links = game->links.get();
     platform.store = game->store.get();
     platform.log = &game->log;
     game->scene = std::make_unique<engine::Scene>(game->registry, platform);
