@@ -42,7 +42,7 @@ void RunSessionScript(GameSession& session, std::istream& script, std::ostream& 
             if (!target.point) fail(name + " " + target.whyNot);
             session.input().Tap(*target.point);
             RunUntilInputIdle(session);
-        } else if (verb == "drag") {
+        } else if (verb == "drag" || verb == "hold") {
             float dx = 0, dy = 0;
             int frames = kDefaultDragFrames;
             if (!(words >> dx >> dy)) fail("expected DX DY [FRAMES]");
@@ -50,7 +50,13 @@ void RunSessionScript(GameSession& session, std::istream& script, std::ostream& 
             if (frames < 1) fail("FRAMES must be at least 1");
             std::optional<engine::Vector2> from = DragStart(session.scene(), dx, dy);
             if (!from) fail("no start point keeps the stroke on the screen and off the reserved rectangle");
-            session.input().Drag(*from, dx, dy, frames);
+            session.input().Press(*from);
+            session.input().Move(dx, dy, frames);
+            // A held stroke keeps the finger down until `lift`.
+            if (verb == "drag") session.input().Lift();
+            RunUntilInputIdle(session);
+        } else if (verb == "lift") {
+            session.input().Lift();
             RunUntilInputIdle(session);
         } else if (verb == "back") {
             session.input().BackKey();
