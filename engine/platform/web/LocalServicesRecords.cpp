@@ -1,6 +1,7 @@
 // The web build's records of the local platform services (see LocalServicesDatabase.h): the same
 // leaderboards, achievements and consent answer, kept as one JSON entry of the page's
-// localStorage instead of an SQLite file, and written whole at every change.
+// localStorage instead of an SQLite file, and written whole at every change. Its SaveFile is the
+// web's own: that entry and what it holds.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 
 namespace engine {
 
-struct LocalServicesDatabase::Db {
+class SaveFile {
+public:
     std::string entry;  // empty: nothing is kept (":memory:", or the browser refused)
     nlohmann::json records = nlohmann::json::object();
 
@@ -60,31 +62,35 @@ std::string ReachedAt(const nlohmann::json& a) {
 }  // namespace
 
 LocalServicesDatabase::LocalServicesDatabase(const std::string& path, DebugLog& log)
-    : db_(std::make_unique<Db>()), log_(&log) {
+    : file_(std::make_unique<SaveFile>()), log_(&log) {
     if (path == ":memory:") return;
-    db_->entry = "services." + path.substr(path.find_last_of('/') + 1);
-    const std::string kept = web::StorageGet(db_->entry).value_or("{}");
-    db_->records = nlohmann::json::parse(kept, nullptr, false);
-    if (!db_->records.is_object()) {
+    file_->entry = path.substr(path.find_last_of('/') + 1);
+    const std::string kept = web::StorageGet(file_->entry).value_or("{}");
+    file_->records = nlohmann::json::parse(kept, nullptr, false);
+    if (!file_->records.is_object()) {
         log_->LogError("SERVICES: the browser's records of the services are damaged; they start afresh");
-        db_->records = nlohmann::json::object();
+        file_->records = nlohmann::json::object();
     }
 }
 
 LocalServicesDatabase::~LocalServicesDatabase() = default;
 
+void LocalServicesDatabase::SetLog(DebugLog& log) {
+    log_ = &log;
+}
+
 bool LocalServicesDatabase::SubmitScore(const std::string& board, const std::string& player,
                                         std::int64_t score) {
-    nlohmann::json& scores = db_->Section("leaderboard")[board];
+    nlohmann::json& scores = file_->Section("leaderboard")[board];
     if (!scores.is_object()) scores = nlohmann::json::object();
     const nlohmann::json& best = scores[player];
     if (best.is_number_integer() && best.get<std::int64_t>() >= score) return true;
     scores[player] = score;
-    return db_->Write(*log_);
+    return file_->Write(*log_);
 }
 
 std::vector<ScoreRow> LocalServicesDatabase::TopScores(const std::string& board, int limit) const {
-    std::vector<ScoreRow> rows = Ranked(db_->Section("leaderboard")[board]);
+    std::vector<ScoreRow> rows = Ranked(file_->Section("leaderboard")[board]);
     if (limit >= 0 && rows.size() > static_cast<std::size_t>(limit))
         rows.resize(static_cast<std::size_t>(limit));
     return rows;
@@ -92,23 +98,23 @@ std::vector<ScoreRow> LocalServicesDatabase::TopScores(const std::string& board,
 
 std::optional<ScoreRow> LocalServicesDatabase::PlayerScore(const std::string& board,
                                                            const std::string& player) const {
-    for (const ScoreRow& row : Ranked(db_->Section("leaderboard")[board]))
+    for (const ScoreRow& row : Ranked(file_->Section("leaderboard")[board]))
         if (row.player == player) return row;
     return std::nullopt;
 }
 
 bool LocalServicesDatabase::RecordAchievement(const std::string& id, double percent, const std::string& now) {
-    nlohmann::json& a = db_->Section("achievements")[id];
+    nlohmann::json& a = file_->Section("achievements")[id];
     if (!a.is_object()) a = {{"percent", 0.0}, {"reachedAt", ""}};
     const double before = PercentOf(a);
     if (ReachedAt(a).empty()) a["reachedAt"] = percent >= 100 ? now : "";
     a["percent"] = std::max(before, percent);
-    return db_->Write(*log_);
+    return file_->Write(*log_);
 }
 
 std::vector<AchievementRow> LocalServicesDatabase::Achievements() const {
     std::vector<AchievementRow> rows;
-    for (const auto& [id, a] : db_->Section("achievements").items())
+    for (const auto& [id, a] : file_->Section("achievements").items())
         if (a.is_object()) rows.push_back({id, PercentOf(a), ReachedAt(a)});
     std::sort(rows.begin(), rows.end(), [](const AchievementRow& a, const AchievementRow& b) {
         return a.reachedAt != b.reachedAt ? a.reachedAt < b.reachedAt : a.id < b.id;
@@ -117,19 +123,19 @@ std::vector<AchievementRow> LocalServicesDatabase::Achievements() const {
 }
 
 std::optional<std::string> LocalServicesDatabase::Consent() const {
-    const nlohmann::json& answer = db_->records["consent"];
+    const nlohmann::json& answer = file_->records["consent"];
     if (!answer.is_string()) return std::nullopt;
     return answer.get<std::string>();
 }
 
 bool LocalServicesDatabase::SetConsent(const std::string& answer) {
-    db_->records["consent"] = answer;
-    return db_->Write(*log_);
+    file_->records["consent"] = answer;
+    return file_->Write(*log_);
 }
 
 bool LocalServicesDatabase::ClearConsent() {
-    db_->records.erase("consent");
-    return db_->Write(*log_);
+    file_->records.erase("consent");
+    return file_->Write(*log_);
 }
 
 }  // namespace engine
