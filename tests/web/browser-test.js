@@ -78,6 +78,13 @@ async function main() {
     await touch("touchEnd");
     await sleep(300);
   };
+  const click = async (name) => {
+    const at = await ask(`where ${name}`);
+    assert.ok(at.x !== undefined, `${name} cannot be clicked: ${at.why}`);
+    for (const type of ["mouseMoved", "mousePressed", "mouseReleased"])
+      await Input.dispatchMouseEvent({type, x: at.x, y: at.y, button: type === "mouseMoved" ? "none" : "left", clickCount: 1});
+    await sleep(300);
+  };
   const screenshot = async (name) => {
     const png = Buffer.from((await Page.captureScreenshot({format: "png"})).data, "base64");
     fs.writeFileSync(path.join(shots, name), png);
@@ -118,7 +125,9 @@ async function main() {
       }
     assert.ok(green > 20, `the green play button is drawn where it is tapped (${green} of 45 samples)`);
 
+    assert.notEqual(await evaluate("Module.wbAudio.context.state"), "running", "no sound before a gesture");
     await tap("ButtonPlay");
+    await until("the sound started by the first touch", async () => (await evaluate("Module.wbAudio.context.state")) === "running");
     const aiming = await until("the aiming view", async () => {
       const s = await show();
       return s.canvases.includes("CanvasGameplay") && s;
@@ -208,7 +217,7 @@ async function main() {
       throw new DOMException("the quota is full", "QuotaExceededError"); };`});
     await open();
     await tap("ButtonTypeRandom");
-    await tap("ButtonTypeEndless");
+    await click("ButtonTypeEndless");  // the mouse presses buttons as a finger does
     const refused = await show();
     assert.equal(refused.prefs.gwk_gameType, 3, "the game goes on with what it wrote");
     assert.equal(await evaluate(`localStorage.getItem("progress.gwk_gameType")`), "i:1");
