@@ -1,6 +1,6 @@
-#include "engine/scene/JsonFieldSource.h"
+#include "engine/scene/internal/JsonFieldSource.h"
 
-#include "engine/scene/ObjectIndex.h"
+#include "engine/scene/internal/ObjectIndex.h"
 #include "engine/world/Resources.h"
 
 namespace engine::scenedata {

@@ -1,4 +1,4 @@
-#include "engine/scene/ResourceReader.h"
+#include "engine/scene/internal/ResourceReader.h"
 
 #include "engine/world/Resources.h"
 
