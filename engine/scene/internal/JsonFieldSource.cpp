@@ -1,7 +1,7 @@
 #include "engine/scene/internal/JsonFieldSource.h"
 
+#include "engine/core/Resources.h"
 #include "engine/scene/internal/ObjectIndex.h"
-#include "engine/world/Resources.h"
 
 namespace engine::scenedata {
 
