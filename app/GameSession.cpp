@@ -5,6 +5,7 @@
 
 #include "app/GameRegistry.h"
 #include "app/SystemLanguage.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
@@ -89,7 +90,7 @@ void GameSession::Load() {
 
 void GameSession::Begin() {
     Load();
-    scene_->Begin();
+    engine::SceneRunner(*scene_).Begin();
 }
 
 void GameSession::RunFrames(int frames) {
@@ -97,6 +98,6 @@ void GameSession::RunFrames(int frames) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        scene_->Frame(frameSeconds());
+        engine::SceneRunner(*scene_).Frame(frameSeconds());
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/MeshShapes.h"
 #include "engine/platform/desktop/internal/ViewMath.h"
@@ -14,7 +15,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
 
 namespace engine::gl {
 
