@@ -20,5 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs every step; throws SessionStepError at the first one that fails.
-void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out);
+// Runs every step; throws SessionStepError at the first one that fails, or, given `refused`,
+// writes its line there and goes on. A step after the game has quit always throws.
+void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out,
+                      std::ostream* refused = nullptr);
