@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameRegistry.h"
+#include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
@@ -82,6 +83,7 @@ GameSession::~GameSession() = default;
 void GameSession::Load() {
     if (loaded_) return;
     engine::LoadScene(*scene_, options_.assetsDir);
+    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
     loaded_ = true;
 }
 
