@@ -45,6 +45,11 @@ struct MenuTranslateTexts {
     std::string speedText;
     std::string sizeText;
     std::string watchAd;
+    // The attempt's information in play and on the result screen.
+    std::string levelText;
+    std::string hitsText;
+    std::string levelClearedText;
+    std::string levelNotClearedText;
 
     bool operator==(const MenuTranslateTexts&) const = default;
 };

@@ -40,6 +40,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Speed",
           .sizeText = "Size",
           .watchAd = "Watch Ad to spin a prize wheel?",
+          .levelText = "LEVEL",
+          .hitsText = "HITS",
+          .levelClearedText = "LEVEL CLEARED!",
+          .levelNotClearedText = "LEVEL NOT CLEARED",
       },
       texts_RU{
           .ageQuestionText = "В КАКОМ ГОДУ ВЫ РОДИЛИСЬ?",
@@ -80,6 +84,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Скорость",
           .sizeText = "Размер",
           .watchAd = "Посмотреть рекламу, чтобы запустить колесо фортуны?",
+          .levelText = "УРОВЕНЬ",
+          .hitsText = "ПОПАДАНИЯ",
+          .levelClearedText = "УРОВЕНЬ ПРОЙДЕН!",
+          .levelNotClearedText = "УРОВЕНЬ НЕ ПРОЙДЕН",
       },
       texts_ES{
           .ageQuestionText = "¿EN QUÉ AÑO NACISTE?",
@@ -121,6 +129,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Velocidad",
           .sizeText = "Tamaño",
           .watchAd = "¿Ver un anuncio para girar la ruleta de premios?",
+          .levelText = "NIVEL",
+          .hitsText = "IMPACTOS",
+          .levelClearedText = "¡NIVEL SUPERADO!",
+          .levelNotClearedText = "NIVEL NO SUPERADO",
       },
       texts_PR{
           .ageQuestionText = "EM QUE ANO VOCÊ NASCEU?",
@@ -162,6 +174,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Velocidade",
           .sizeText = "Tamanho",
           .watchAd = "Assistir a um anúncio para girar a roda de prêmios?",
+          .levelText = "NÍVEL",
+          .hitsText = "ACERTOS",
+          .levelClearedText = "NÍVEL CONCLUÍDO!",
+          .levelNotClearedText = "NÍVEL NÃO CONCLUÍDO",
       },
       texts_DE{
           .ageQuestionText = "IN WELCHEM JAHR WURDEST DU GEBOREN?",
@@ -202,6 +218,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Geschwindigkeit",
           .sizeText = "Größe",
           .watchAd = "Werbung ansehen, um das Glücksrad zu drehen?",
+          .levelText = "LEVEL",
+          .hitsText = "TREFFER",
+          .levelClearedText = "LEVEL GESCHAFFT!",
+          .levelNotClearedText = "LEVEL NICHT GESCHAFFT",
       },
       // French puts a no-break space before "?" and "!", so a line never starts with one.
       texts_FR{
@@ -246,6 +266,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Vitesse",
           .sizeText = "Taille",
           .watchAd = "Regarder une publicité pour faire tourner la roue de la fortune\u00a0?",
+          .levelText = "NIVEAU",
+          .hitsText = "IMPACTS",
+          .levelClearedText = "NIVEAU RÉUSSI\u00a0!",
+          .levelNotClearedText = "NIVEAU RATÉ",
       },
       texts_IT{
           .ageQuestionText = "IN QUALE ANNO SEI NATO?",
@@ -287,6 +311,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "Velocità",
           .sizeText = "Dimensione",
           .watchAd = "Guardare un annuncio per far girare la ruota dei premi?",
+          .levelText = "LIVELLO",
+          .hitsText = "COLPI",
+          .levelClearedText = "LIVELLO SUPERATO!",
+          .levelNotClearedText = "LIVELLO NON SUPERATO",
       },
       // The unlock question is the whole Japanese sentence and the "for" word is left empty.
       texts_JP{
@@ -329,6 +357,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "スピード",
           .sizeText = "サイズ",
           .watchAd = "広告を見て賞品ルーレットを回しますか？",
+          .levelText = "レベル",
+          .hitsText = "ヒット",
+          .levelClearedText = "レベルクリア！",
+          .levelNotClearedText = "クリアならず",
       },
       texts_KR{
           .ageQuestionText = "몇 년 동안 태어 났습니까?",
@@ -367,6 +399,10 @@ MenuTranslate::MenuTranslate()
           .speedText = "속도",
           .sizeText = "크기",
           .watchAd = "광고를 보고 경품 룰렛을 돌리시겠습니까?",
+          .levelText = "레벨",
+          .hitsText = "명중",
+          .levelClearedText = "레벨 클리어!",
+          .levelNotClearedText = "클리어 실패",
       } {
     static_cast<MenuTranslateTexts&>(*this) = texts_EN;
     // The first-start wording of these two stays until a language is applied.

@@ -50,7 +50,7 @@ void RunStep(GameSession& session, const std::string& verb, std::istringstream& 
         if (!target.point) fail(name + " " + target.whyNot);
         session.input().Tap(*target.point);
         RunUntilInputIdle(session);
-    } else if (verb == "drag") {
+    } else if (verb == "drag" || verb == "hold") {
         const std::string pixels = "DX and DY take " + RangeText(-kMaxDragPixels, kMaxDragPixels);
         std::optional<float> dx = NumberWithin<float>(words, -kMaxDragPixels, kMaxDragPixels);
         std::optional<float> dy =
@@ -64,7 +64,13 @@ void RunStep(GameSession& session, const std::string& verb, std::istringstream& 
         }
         std::optional<engine::Vector2> from = DragStart(session.scene(), *dx, *dy);
         if (!from) fail("no start point keeps the stroke on the screen and off the reserved rectangle");
-        session.input().Drag(*from, *dx, *dy, frames);
+        session.input().Press(*from);
+        session.input().Move(*dx, *dy, frames);
+        // A held stroke keeps the finger down until `lift`.
+        if (verb == "drag") session.input().Lift();
+        RunUntilInputIdle(session);
+    } else if (verb == "lift") {
+        session.input().Lift();
         RunUntilInputIdle(session);
     } else if (verb == "back") {
         session.input().BackKey();
@@ -98,8 +104,10 @@ void RunSessionScript(GameSession& session, std::istream& script, std::ostream& 
         auto fail = [&](const std::string& why) {
             throw SessionStepError("session: line " + std::to_string(lineNo) + ": " + line + ": " + why);
         };
-        // No frame runs after the quit, so no input would ever be taken.
-        if (session.scene().application().quitRequested()) fail("the game has quit; the script ends here");
+        // No frame runs after the quit, so no input would ever be taken; what the screen last showed
+        // can still be read.
+        if (session.scene().application().quitRequested() && verb != "show")
+            fail("the game has quit; the script ends here");
         try {
             RunStep(session, verb, words, out, fail);
         } catch (const SessionStepError& e) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/GameSession.h"
 #include "support/Program.h"
 
 namespace {
@@ -41,7 +42,10 @@ class UnplayableScene : public testing::TestWithParam<Unplayable> {};
 
 TEST_P(UnplayableScene, StopsWithOneLineNamingTheFileAndWhatIsMissing) {
     TempDir assets;
-    std::filesystem::copy(WB_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+    SessionOptions shipped;
+    shipped.dataDir = ":memory:";
+    std::filesystem::copy(GameSession(shipped, false).options().assetsDir, assets.path(),
+                          std::filesystem::copy_options::recursive);
     GetParam().spoil(assets);
     ProgramResult r = RunProgram({"--headless", "--assets", assets.path(), "--data-dir", ":memory:"});
     EXPECT_EQ(r.exitCode, 2) << r.err;
