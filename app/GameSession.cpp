@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameRegistry.h"
+#include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/platform/net/CurlHttpClient.h"
@@ -85,6 +86,7 @@ GameSession::~GameSession() = default;
 void GameSession::Load() {
     if (loaded_) return;
     engine::LoadScene(*scene_, options_.assetsDir);
+    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
     loaded_ = true;
 }
 
