@@ -27,7 +27,8 @@ std::string GameSession::DefaultDataDir() {
     return base + "/Graniteworks/WallBreaker";
 }
 
-std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string& dataDir, engine::DebugLog& log) {
+std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string& dataDir,
+                                                              engine::DebugLog& log) {
     if (dataDir == ":memory:") return std::make_unique<engine::MemoryStore>();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -55,12 +56,14 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
+    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);
     s.screen().Reset(options_.width, options_.height, engine::ScreenOrientation::LandscapeLeft);
-    s.application().systemLanguage = options_.language.empty() ? SystemLanguageFromLocale() : options_.language;
+    s.application().systemLanguage =
+        options_.language.empty() ? SystemLanguageFromLocale() : options_.language;
     s.application().assetsDir = options_.assetsDir;
     s.application().version = WB_VERSION;
 }
