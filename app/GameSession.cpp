@@ -70,6 +70,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
+    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
