@@ -3,6 +3,9 @@
 #include "PlayerManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lookup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NearestWith.h"
+#include "engine/ui/Raycast.h"
 
 namespace Graniteworks {
 
@@ -33,9 +36,44 @@ void Controls::Start() {
 
 void Controls::Update() {
     AnswerBackKey();
-    BeginOrRelease();
-    Drag();
+    NoteTouchOwner();
+    // A dialog over the attempt holds it as it is: a pause holds the aim and the swing too.
+    if (DialogOpen()) return;
+    if (!touchForInterface_) {
+        BeginOrRelease();
+        Drag();
+    }
     Swing();
+}
+
+bool Controls::DialogOpen() const {
+    return settingsDialogActive || serviceNotAvailableDialogActive || rateDialogActive ||
+           languageDialogActive || levelsDialogActive || loginDialogActive || prizeDialogActive ||
+           noInternetDialogActive || exitDialogActive || ballDialogActive || ballUnlockDialogActive ||
+           notEnoughtGoldActive || ballLockedActive || pauseDialogActive || skipLvlDialog;
+}
+
+void Controls::CancelAim() {
+    mouseClicked = false;
+    EndSwing();
+}
+
+void Controls::EndSwing() {
+    resetKausas = false;
+    rotationX = 0;
+    rotationY = 0;
+    forceX = 0;
+    forceZ = 0;
+    if (kausas) kausas->SetRotation(kausasRotationInit);
+}
+
+void Controls::NoteTouchOwner() {
+    const engine::Input& input = scene().input();
+    if (input.touchCount() < 1) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began) return;
+    touchForInterface_ = DialogOpen() || engine::NearestWith<engine::Button>(
+                                             engine::Raycast(scene(), touch.position)) != nullptr;
 }
 
 std::vector<std::string> Controls::BackKeyHandlers() const {
@@ -124,12 +162,8 @@ void Controls::Swing() {
     }
     isPlaying = false;
     if (pManager) pManager->DropBall(forceX, -forceZ);
-    resetKausas = false;
-    rotationX = 0;
-    rotationY = 0;
-    forceX = 0;
-    forceZ = 0;
-    if (kausas) kausas->SetRotation(kausasRotationInit);
+    // A touch that began during the swing goes on as a new drag.
+    EndSwing();
 }
 
 }  // namespace Graniteworks

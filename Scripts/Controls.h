@@ -51,6 +51,12 @@ public:
     void Start() override;
     void Update() override;
 
+    // True while any dialog is open; an attempt under it takes no touch and does not swing.
+    bool DialogOpen() const;
+    // Drops the aim of an attempt that is left before its launch: no drag or swing carries
+    // over into the next attempt, and the bucket is back at rest.
+    void CancelAim();
+
     // The menu handlers that the back key calls with the dialogs as they are now, in call order,
     // as the handler names the scene's buttons use ("Menu.OnExitClick").
     std::vector<std::string> BackKeyHandlers() const;
@@ -58,9 +64,15 @@ public:
 private:
     std::vector<std::string> SingleDialogHandler() const;
     void AnswerBackKey();
+    // Decides, when a touch goes down, whether it belongs to the interface for its whole life.
+    void NoteTouchOwner();
     void BeginOrRelease();
     void Drag();
     void Swing();
+    void EndSwing();
+
+    // The current touch went down on a button or over an open dialog: it presses, never pulls.
+    bool touchForInterface_ = false;
 };
 
 }  // namespace Graniteworks

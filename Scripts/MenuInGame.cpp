@@ -68,7 +68,7 @@ void Menu::OnExitClick() {
 void Menu::OnExitNoClick() {
     SwitchDialog(MenuDialogs::kExit, &Controls::exitDialogActive, false);
 }
-// Saves nothing: the coins of a result screen not yet left are not added.
+// The run manager keeps a result screen that is still open when the game quits.
 void Menu::OnExitYesClick() {
     scene().application().Quit();
 }

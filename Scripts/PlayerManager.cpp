@@ -1,6 +1,7 @@
 #include "PlayerManager.h"
 
 #include "BrickManager.h"
+#include "Controls.h"
 #include "Finger.h"
 #include "LvlUnlockedAnim.h"
 #include "Menu.h"
@@ -61,6 +62,13 @@ void PlayerManager::Start() {
     sliderTarget = RequireNamed<engine::Slider>(s, "SliderTarget", "Slider", kWho);
     fillSliderActualImage = RequireNamed<engine::Image>(s, "FillSliderActual", "Image", kWho);
     textSliderTarget = RequireNamed<engine::Text>(s, "TextSliderTarget", "Text", kWho);
+    s.application().OnQuit([this] { KeepResultOnQuit(); });
+    s.application().OnFocusChanged([this](bool focused) {
+        if (!focused) PauseWhenAway();
+    });
+    // The main menu stands in front of the choice camera: it shows the chosen ball from the first
+    // frame, as it does whenever the player comes back to it.
+    OnChooseBall();
 }
 
 void PlayerManager::SetUpOnStart() {
@@ -68,6 +76,8 @@ void PlayerManager::SetUpOnStart() {
     engine::KeyValueStore& store = s.store();
     showNextLvl = false;
     skipShowed = false;
+    // An attempt quit from its pause may have been left mid-drag or mid-swing.
+    if (auto* controls = RequireWithTag<Controls>(s, "Internal", "Controls", kWho)) controls->CancelAim();
     if (store.GetInt("gwk_showFinger") == 1)
         if (engine::GameObject* hint = s.Find("Finger"))
             if (auto* finger = RequireComponent<Finger>(s, hint, "Finger", kWho)) finger->Show();
@@ -105,6 +115,7 @@ void PlayerManager::SetUpOnStart() {
     }
     ActivateInitCamera();
     ballDroped = false;
+    paused = false;
     DisableSlowMotion();
     if (playerRigidBody) playerRigidBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     accelerationIsActive = true;

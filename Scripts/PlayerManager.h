@@ -128,6 +128,9 @@ public:
     float successDialogInitTime = 0;
     bool successDialogShowed = false;
     engine::Vector3 velocity;
+    // Paused time is not flight: the time-out waits while the pause dialog is open.
+    bool paused = false;
+    float pausedAt = 0;
 
     // The result screen and the progression it brings.
     bool coinsTextAnimationEnded = false;
@@ -183,6 +186,9 @@ public:
     // velocity back, while a ball still in the bucket stays frozen there.
     void Pause();
     void Resume();
+    // The game stands still while its window is away; an attempt being aimed or in flight is
+    // paused with its dialog first, so that the player comes back to it.
+    void PauseWhenAway();
 
     // Results and progression.
     void OnSuccess();
@@ -193,6 +199,9 @@ public:
     // then asks for a review. Called whenever an attempt is left.
     void SaveStats();
     void SaveUnlockedLvl();
+    // A result screen still shown when the game quits pays as leaving it by the menu button does:
+    // its coins, bests and reached level are stored.
+    void KeepResultOnQuit();
     void AnimateOverall();
     void ShowNextLvl();
     void DoubleGold();

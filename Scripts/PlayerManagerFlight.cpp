@@ -1,12 +1,15 @@
 // The run manager from the release of the catapult to the result: the launch, the speed measured on
 // every physics step, the cameras through the flight, the slow finish, failure and the pause.
 #include "BrickManager.h"
+#include "Controls.h"
 #include "Menu.h"
 #include "PlayerManager.h"
 #include "engine/core/Lookup.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -34,6 +37,9 @@ void PlayerManager::DropBall(float forceX, float forceZ) {
         playerRigidBody->SetConstraints(engine::RigidbodyConstraints::None);
         playerRigidBody->AddForce({forceX, 0, forceZ}, engine::ForceMode::Impulse);
     }
+    // From the launch on, the flight depends on the drag alone: not on how long the player waited,
+    // nor on what the world went through before.
+    s.physics().Restart();
     initCameraTimeInit = s.time().time();
     if (store.GetInt("gwk_currentBall") == kBurningBall)
         if (auto* fire =
@@ -63,7 +69,7 @@ void PlayerManager::Update() {
         mainCameraActive = true;
     }
     // Repeats every frame while it holds; showing the fail screen again changes nothing.
-    if (ballDroped && (CheckBallBoundaries() || now - ballDropedInitTime > ballDropedTime) &&
+    if (ballDroped && !paused && (CheckBallBoundaries() || now - ballDropedInitTime > ballDropedTime) &&
         !finishCameraActive)
         OnFail();
     if (bloodPart && player) bloodPart->SetPosition(player->transform().position());
@@ -133,6 +139,8 @@ void PlayerManager::OnFail() {
 
 void PlayerManager::Pause() {
     accelerationIsActive = false;
+    if (!paused) pausedAt = scene().time().time();
+    paused = true;
     if (!playerRigidBody) return;
     velocity = playerRigidBody->velocity();
     playerRigidBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
@@ -140,10 +148,23 @@ void PlayerManager::Pause() {
 
 void PlayerManager::Resume() {
     accelerationIsActive = true;
+    if (paused) {
+        // The launch moves on by the pause, so the time-out counts only the time in flight.
+        ballDropedInitTime += scene().time().time() - pausedAt;
+        paused = false;
+    }
     if (!playerRigidBody) return;
     // A ball still in the bucket stays frozen there until its launch.
     if (ballDroped) playerRigidBody->SetConstraints(engine::RigidbodyConstraints::None);
     playerRigidBody->SetVelocity(velocity);
+}
+
+void PlayerManager::PauseWhenAway() {
+    auto* controls = engine::RequireWithTag<Controls>(scene(), "Internal", "Controls", kWho);
+    if (!controls || controls->pauseDialogActive) return;
+    bool flying = ballDroped && !finishCameraActive && !(failCanvas && failCanvas->enabled());
+    if (!controls->isPlaying && !flying) return;
+    if (auto* menu = engine::RequireWithTag<Menu>(scene(), "Internal", "Menu", kWho)) menu->PauseGame();
 }
 
 }  // namespace Graniteworks

@@ -72,6 +72,9 @@ void PlayerManager::SetStats() {
         SetNextLevelButtonShown(false);
         SetDialogShown(s, restartButton, false, kWho);
         store.SetInt("gwk_restartCounter", 0);
+        // The daily challenge has no claim to bring the menu button back, and a skip taken on an
+        // earlier result screen leaves it off: without it this screen would have no way out.
+        if (type == kDaily) SetDialogShown(s, Dialog{.buttons = {"ButtonMenuSuccess"}}, true, kWho);
     } else {
         showNextLvl = true;
         SetDialogShown(s, restartButton, true, kWho);
@@ -286,6 +289,12 @@ void PlayerManager::SaveUnlockedLvl() {
     engine::KeyValueStore& store = scene().store();
     store.SetInt("gwk_currentStage", currentStgUnlocked);
     store.SetInt("gwk_currentLvlStg" + std::to_string(currentStgUnlocked), currentLvlUnlocked);
+}
+
+void PlayerManager::KeepResultOnQuit() {
+    if (!successDialogShowed) return;
+    SaveUnlockedLvl();
+    SaveStats();
 }
 
 void PlayerManager::AnimateOverall() {

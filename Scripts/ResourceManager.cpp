@@ -20,7 +20,9 @@ constexpr long kProbeTotalMs = 10000;
 constexpr long kCheckTimeoutMs = 5000;
 }  // namespace
 
-void ResourceManager::Awake() { FixResolution(); }
+void ResourceManager::Awake() {
+    FixResolution();
+}
 
 void ResourceManager::FixResolution() {
     engine::Screen& screen = scene().screen();
@@ -28,8 +30,8 @@ void ResourceManager::FixResolution() {
     int t = screen.orientation() == engine::ScreenOrientation::LandscapeLeft ? w : h;
     if (t >= 1280) {
         float f = static_cast<float>(t) / 1280.0f;
-        screen.SetResolution(static_cast<int>(static_cast<float>(w) / f), static_cast<int>(static_cast<float>(h) / f),
-                             true);
+        screen.SetResolution(static_cast<int>(static_cast<float>(w) / f),
+                             static_cast<int>(static_cast<float>(h) / f), true);
     } else if (t > 800) {
         screen.SetResolution(static_cast<int>(static_cast<float>(w) * 0.8f),
                              static_cast<int>(static_cast<float>(h) * 0.8f), true);
@@ -41,14 +43,15 @@ void ResourceManager::Start() {
     RepairLevels();
     WriteMissingKeys();
     if (store.GetInt("gwk_firstTime") != 1) WriteFirstRunDefaults();
-    SetUpBall(store.GetInt("gwk_currentBall"));
+    SetUpBall(OwnedBallToPlay());
     if (auto* text = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
         text->text = std::to_string(store.GetInt("gwk_currentCoins"));
     int sound = store.GetInt("gwk_SoundEnabled");
     if (sound == 1) ActivateSoundOnSprite();
     if (sound == 0) ActivateSoundOffSprite();
     if (store.GetInt("gwk_signedGooglePlay") == 1)
-        if (auto* lb = engine::RequireWithTag<Leaderboard>(scene(), "Internal", "Leaderboard", kWho)) lb->LogIn();
+        if (auto* lb = engine::RequireWithTag<Leaderboard>(scene(), "Internal", "Leaderboard", kWho))
+            lb->LogIn();
     store.SetInt("gwk_showLevelDialog", 0);
     if (store.GetInt("gwk_restartCounter") >= 4) store.SetInt("gwk_restartCounter", 0);
 }
@@ -82,17 +85,32 @@ void ResourceManager::WriteFirstRunDefaults() {
     engine::KeyValueStore& store = scene().store();
     // The order is the one the saved-progress schema fixes, repeats included.
     const std::pair<const char*, int> defaults[] = {
-        {"gwk_firstTime", 1},      {"gwk_currentStage", 1},    {"gwk_currentLvlStg1", 1}, {"gwk_maxLvlStg1", 1},
-        {"gwk_currentLvlStg2", 1}, {"gwk_maxLvlStg2", 1},      {"gwk_currentLvlStg3", 1}, {"gwk_maxLvlStg3", 1},
-        {"gwk_currentBall", 1},    {"gwk_ballUnlocked1", 1},   {"gwk_currentCoins", 0},   {"gwk_maxStg", 1},
-        {"gwk_SoundEnabled", 1},   {"gwk_showLevelDialog", 0}, {"gwk_ballUnlocked1", 1},  {"gwk_ballUnlocked2", 0},
-        {"gwk_ballUnlocked3", 0},  {"gwk_ballUnlocked4", 0},   {"gwk_ballUnlocked5", 0},  {"gwk_ballUnlocked6", 0},
-        {"gwk_ballUnlocked7", 0},  {"gwk_ballUnlocked8", 0},   {"gwk_currentBall", 1},    {"gwk_playClicked", 1},
+        {"gwk_firstTime", 1},      {"gwk_currentStage", 1},    {"gwk_currentLvlStg1", 1},
+        {"gwk_maxLvlStg1", 1},     {"gwk_currentLvlStg2", 1},  {"gwk_maxLvlStg2", 1},
+        {"gwk_currentLvlStg3", 1}, {"gwk_maxLvlStg3", 1},      {"gwk_currentBall", 1},
+        {"gwk_ballUnlocked1", 1},  {"gwk_currentCoins", 0},    {"gwk_maxStg", 1},
+        {"gwk_SoundEnabled", 1},   {"gwk_showLevelDialog", 0}, {"gwk_ballUnlocked1", 1},
+        {"gwk_ballUnlocked2", 0},  {"gwk_ballUnlocked3", 0},   {"gwk_ballUnlocked4", 0},
+        {"gwk_ballUnlocked5", 0},  {"gwk_ballUnlocked6", 0},   {"gwk_ballUnlocked7", 0},
+        {"gwk_ballUnlocked8", 0},  {"gwk_currentBall", 1},     {"gwk_playClicked", 1},
         {"gwk_lvlExtraUsed", 1},   {"gwk_funnel_v1_43", 1},
     };
     for (const auto& [key, value] : defaults) store.SetInt(key, value);
     if (auto* texts = engine::RequireWithTag<MenuTranslate>(scene(), "Internal", "MenuTranslate", kWho))
         texts->SetLanguage(LanguageCodeFor(scene().application().systemLanguage));
+}
+
+int ResourceManager::OwnedBallToPlay() {
+    engine::KeyValueStore& store = scene().store();
+    int ball = store.GetInt("gwk_currentBall");
+    // Browsing the chooser stores the ball shown, bought or not; a game closed on a locked ball
+    // comes back with the first ball, which is always the player's.
+    bool inCatalogue = ball >= 1 && ball <= maxBallsCount;
+    if (inCatalogue && ball != 1 && store.GetInt("gwk_ballUnlocked" + std::to_string(ball)) != 1) {
+        store.SetInt("gwk_currentBall", 1);
+        return 1;
+    }
+    return ball;
 }
 
 std::string ResourceManager::LanguageCodeFor(const std::string& systemLanguage) {
@@ -114,7 +132,8 @@ void ResourceManager::SetUpBall(int ballNo) {
         ballNo = 1;
     }
     for (int i = 1; i <= maxBallsCount; ++i)
-        if (auto* ball = engine::RequireObject(scene(), "ball" + std::to_string(i), kWho)) ball->SetTag("Untagged");
+        if (auto* ball = engine::RequireObject(scene(), "ball" + std::to_string(i), kWho))
+            ball->SetTag("Untagged");
     if (auto* ball = scene().Find("ball" + std::to_string(ballNo))) ball->SetTag("Player");
 }
 
@@ -124,8 +143,12 @@ void ResourceManager::SetDreifuoti(bool on) {
             if (auto* drift = ball->GetComponent<Dreifuoti>()) drift->SetEnabled(on);
 }
 
-void ResourceManager::ActivateSoundOnSprite() { SetSound(true); }
-void ResourceManager::ActivateSoundOffSprite() { SetSound(false); }
+void ResourceManager::ActivateSoundOnSprite() {
+    SetSound(true);
+}
+void ResourceManager::ActivateSoundOffSprite() {
+    SetSound(false);
+}
 
 void ResourceManager::SetSound(bool on) {
     if (auto* image = engine::RequireNamed<engine::Image>(scene(), "SoundButton", "Image", kWho))

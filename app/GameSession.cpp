@@ -27,12 +27,18 @@ std::string GameSession::DefaultDataDir() {
     return base + "/Graniteworks/WallBreaker";
 }
 
-std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string& dataDir, engine::DebugLog& log) {
+std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string& dataDir,
+                                                              engine::DebugLog& log) {
     if (dataDir == ":memory:") return std::make_unique<engine::MemoryStore>();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) log.LogError("Store: cannot create data folder " + dataDir + ": " + ec.message());
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
+}
+
+std::string GameSession::LaunchLine() {
+    return std::string("Wall Breaker ") + WB_VERSION + " started on " +
+           engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
 }
 
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
@@ -41,8 +47,13 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
     log_.SetEcho(echoLog);
+    // The log file first, so that what opening the store finds is in the file of this launch.
+    if (options_.dataDir != ":memory:") {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        log_.OpenFile(options_.dataDir + "/" + kLogFile, LaunchLine());
+    }
     store_ = OpenStore(options_.dataDir, log_);
-    if (options_.dataDir != ":memory:") log_.OpenFile(options_.dataDir + "/" + kLogFile);
     http_ = std::make_unique<engine::CurlHttpClient>();
     services_.games.signInSucceeds = options_.signin != "fail";
     services_.ads.mode = engine::FakeRewardedVideoService::ParseMode(options_.ads);
@@ -60,7 +71,8 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);
     s.screen().Reset(options_.width, options_.height, engine::ScreenOrientation::LandscapeLeft);
-    s.application().systemLanguage = options_.language.empty() ? SystemLanguageFromLocale() : options_.language;
+    s.application().systemLanguage =
+        options_.language.empty() ? SystemLanguageFromLocale() : options_.language;
     s.application().assetsDir = options_.assetsDir;
     s.application().version = WB_VERSION;
 }

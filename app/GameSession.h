@@ -39,7 +39,10 @@ public:
 
     // The per-user data folder (created if needed).
     static std::string DefaultDataDir();
-    static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir, engine::DebugLog& log);
+    static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir,
+                                                            engine::DebugLog& log);
+    // The log file's first line of a launch: the name, the version and the date.
+    static std::string LaunchLine();
 
 private:
     SessionOptions options_;

@@ -27,6 +27,14 @@ public:
     // One step of exactly `seconds`, solved as equal sub-steps of at most 1/200 s (stacks of light
     // bricks stand still only at that length); nothing happens for a step of zero or less.
     void Step(float seconds);
+    // Starts the world afresh from the scene as it stands: every body keeps its pose, velocity and
+    // sleep, but what the world had gathered on its way here (contacts and their cached pushes, the
+    // broadphase's trees, the solver's shuffled order) is dropped, the bodies enter again in the
+    // order their objects were created, and the next fixed step comes one whole step from now.
+    // What follows then depends on the scene alone, not on how long or by which road it got here.
+    void Restart();
+    // True once after each Restart: the scene's frame loop times its fixed steps from there.
+    bool TakeRestart();
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
@@ -40,6 +48,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    bool restarted_ = false;
 };
 
 }  // namespace engine

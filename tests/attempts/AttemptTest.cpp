@@ -6,6 +6,7 @@
 #include "PlayerManager.h"
 #include "app/Attempt.h"
 #include "app/GameSession.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -101,7 +102,8 @@ TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
     controls.isPlaying = true;
     game.session.input().Tap({640, 500});
     while (!game.pm().ballDroped) game.session.RunFrames(1);
-    game.pm().Pause();  // the ball hangs where it is, as a pause holds it
+    // The ball hangs where it is; a pause would stop the flight's clock, so its body is held.
+    game.pm().playerRigidBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     game.session.RunFrames(599);
     EXPECT_FALSE(game.Shown("CanvasFail"));
     game.session.RunFrames(3);

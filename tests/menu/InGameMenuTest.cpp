@@ -121,10 +121,11 @@ TEST(InGameMenu, LevelQuitIsReportedForTheFirstStageOfTheStandardModeOfFunnelIns
     }
 }
 
-TEST(InGameMenu, QuitQuestionLeavesAtOnceWithoutStoringTheRun) {
+TEST(InGameMenu, QuitQuestionLeavesAtOnceAndKeepsTheResultScreensCoins) {
     MenuFixture f;
     f.StartAttempt();
     f.FinishRun(200, 5);
+    f.run->successDialogShowed = true;
     f.menu->OnExitClick();
     EXPECT_TRUE(f.controls->exitDialogActive);
     EXPECT_TRUE(f.Shown<engine::Text>("ExitText"));
@@ -135,5 +136,5 @@ TEST(InGameMenu, QuitQuestionLeavesAtOnceWithoutStoringTheRun) {
     f.menu->OnExitClick();
     EXPECT_TRUE(f.Click("ExitYesButton"));
     EXPECT_TRUE(f.scene->application().quitRequested());
-    EXPECT_EQ(f.Coins(), 0);
+    EXPECT_EQ(f.Coins(), 200);
 }

@@ -40,6 +40,7 @@ struct DesktopWindow::Impl {
     bool vsync = false;
     bool focused = true;  // no focus events at all (a bare X server) means always focused
     bool minimized = false;
+    bool repaint = false;  // away, the window was uncovered or just lost the focus
     int refreshRate = 60;
     DebugLog ownLog;  // until a scene is attached
     std::unique_ptr<gl::WorldRenderer> world;
@@ -165,8 +166,15 @@ bool DesktopWindow::PollInput(Scene& scene) {
                 scene.application().Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.Focus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.Focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    bool on = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    w.Focus(on);
+                    // The game hears it before it stands still, so it can put up its pause.
+                    scene.application().SetFocused(on);
+                    w.repaint = !on;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) w.repaint = true;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) w.minimized = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) w.minimized = false;
                 break;
@@ -224,7 +232,7 @@ bool DesktopWindow::PollInput(Scene& scene) {
 }
 
 void DesktopWindow::Render(Scene& scene) {
-    if (!drawing()) return;
+    if (impl_->minimized) return;
     Impl& w = *impl_;
     w.world->SetLog(scene.log());
     Vector2 d = w.Drawable();
@@ -273,6 +281,12 @@ const FrameStats& DesktopWindow::lastFrame() const {
 
 bool DesktopWindow::drawing() const {
     return impl_->focused && !impl_->minimized;
+}
+
+bool DesktopWindow::TakeRepaint() {
+    bool wanted = impl_->repaint && !impl_->minimized;
+    impl_->repaint = false;
+    return wanted;
 }
 
 bool DesktopWindow::vsync() const {
