@@ -1,6 +1,5 @@
 #include "app/Attempt.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "BrickManager.h"
@@ -30,9 +29,6 @@ const char* LevelKey(int mode) {
             return nullptr;
     }
 }
-
-// A counter stored at its top stays there: a hand-edited save must not make the sum overflow.
-int OneMore(int n) { return n < INT_MAX ? n + 1 : n; }
 
 bool Settled(const Graniteworks::PlayerManager& pm) {
     return pm.successDialogShowed && pm.coinsTextAnimationEnded && pm.coinsImageAnimationEnded &&

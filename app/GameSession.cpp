@@ -36,8 +36,10 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
 }
 
+std::string GameSession::NameAndVersion() { return std::string("Wall Breaker ") + WB_VERSION; }
+
 std::string GameSession::LaunchLine() {
-    return std::string("Wall Breaker ") + WB_VERSION + " started on " +
+    return NameAndVersion() + " started on " +
            engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
 }
 

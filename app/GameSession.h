@@ -41,6 +41,8 @@ public:
     static std::string DefaultDataDir();
     static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir,
                                                             engine::DebugLog& log);
+    // "Wall Breaker 1.2.3": the name and the version, as --version prints them.
+    static std::string NameAndVersion();
     // The log file's first line of a launch: the name, the version and the date.
     static std::string LaunchLine();
 

@@ -52,8 +52,10 @@ void RunSessionScript(GameSession& session, std::istream& script, std::ostream& 
         auto fail = [&](const std::string& why) {
             throw SessionStepError("session: line " + std::to_string(lineNo) + ": " + line + ": " + why);
         };
-        // No frame runs after the quit, so no input would ever be taken.
-        if (session.scene().application().quitRequested()) fail("the game has quit; the script ends here");
+        // No frame runs after the quit, so no input would ever be taken; what the screen last showed
+        // can still be read.
+        if (session.scene().application().quitRequested() && verb != "show")
+            fail("the game has quit; the script ends here");
         if (verb == "tap") {
             std::string name = Rest(words);
             if (name.empty()) fail("expected an object name");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Commands.h"
+#include "app/GameSession.h"
 #include "app/NumberRanges.h"
 #include "app/OptionChecks.h"
 
@@ -47,7 +48,7 @@ int MaxLevel(int mode) {
 int main(int argc, char** argv) {
     using namespace ranges;
     CLI::App app{"Wall Breaker: pull the catapult, knock down the wall."};
-    app.set_version_flag("--version", "Wall Breaker " WB_VERSION);
+    app.set_version_flag("--version", GameSession::NameAndVersion());
     app.require_subcommand(0, 1);
     SessionOptions options;
     std::string date;

@@ -2,7 +2,7 @@
 // Private to engine/platform/desktop: an off-screen picture with its depth buffer. The window
 // draws the game's render size into one and scales it into the window with bars where the shapes
 // differ; the 3-D pass draws into one whose colour it then reads back to smooth the edges.
-#include <epoxy/gl.h>
+#include "engine/platform/desktop/internal/GlApi.h"
 
 #include "engine/platform/desktop/ViewportFit.h"
 

@@ -6,7 +6,7 @@
 // view (the parked walls far down +z) are left out before anything reaches the GPU. The picture is
 // drawn off screen and copied into the target with its edges smoothed.
 // The sun shines along the forward axis of the object named "Sun" when the scene has one.
-#include <epoxy/gl.h>
+#include "engine/platform/desktop/internal/GlApi.h"
 
 #include <memory>
 #include <set>
