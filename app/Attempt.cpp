@@ -1,6 +1,5 @@
 #include "app/Attempt.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "BrickManager.h"

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Commands.h"
+#include "app/GameSession.h"
 #include "app/NumberRanges.h"
 #include "app/OptionChecks.h"
 
@@ -47,7 +48,7 @@ int MaxLevel(int mode) {
 int main(int argc, char** argv) {
     using namespace ranges;
     CLI::App app{"Wall Breaker: pull the catapult, knock down the wall."};
-    app.set_version_flag("--version", "Wall Breaker " WB_VERSION);
+    app.set_version_flag("--version", GameSession::NameAndVersion());
     app.require_subcommand(0, 1);
     SessionOptions options;
     std::string date;
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
         ->add_option("SCRIPT", scriptPath,
                      "The script: tap NAME, drag DX DY [FRAMES], back, wait S, frames N, show")
         ->required();
+    session->add_flag(
+        "--keep-going", options.keepGoing,
+        "Report a step that cannot be done on stderr and go on (the quit still ends the script)");
 
     std::string mode = "standard";
     AttemptSpec plan;

@@ -10,6 +10,7 @@
 #include "MenuTranslate.h"
 #include "PlayerManager.h"
 #include "ShippedScene.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Resources.h"
 
 namespace assets_test {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/GameSession.h"
 #include "support/Program.h"
 
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramCommandLine, VersionPrintsTheNameAndTheVersion) {
     ProgramResult r = RunProgram({"--version"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "Wall Breaker " WB_VERSION "\n");
+    EXPECT_EQ(r.out, GameSession::NameAndVersion() + "\n");
 }
 
 // Stored counters at their top: the attempt's own counting saturates instead of overflowing

@@ -1,0 +1,65 @@
+#include "engine/scene/internal/SourceFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/internal/DataSite.h"
+#include "engine/scene/internal/JsonText.h"
+
+namespace engine::scenedata {
+
+namespace {
+// nlohmann's text is "[json.exception.parse_error.101] parse error at line 3, column 5: <what>";
+// the line already names the position, so only <what> is kept.
+std::string ParseErrorReason(const std::string& message) {
+    auto at = message.find("column ");
+    auto colon = at == std::string::npos ? std::string::npos : message.find(": ", at);
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+// nlohmann names the number it cannot hold ("number overflow parsing '1e999'") but not where it
+// stands: its first appearance in the text is taken as its place.
+std::optional<TextPosition> OverflowPosition(const std::string& text, const std::string& message) {
+    const auto open = message.find('\'');
+    const auto close = open == std::string::npos ? open : message.find('\'', open + 1);
+    if (close == std::string::npos) return std::nullopt;
+    const auto at = text.find(message.substr(open + 1, close - open - 1));
+    if (at == std::string::npos) return std::nullopt;
+    return PositionAt(text, at);
+}
+}  // namespace
+
+SourceFile ReadSourceFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) FailInFile(path, std::nullopt, "cannot open the file");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) FailInFile(path, std::nullopt, "cannot read the file");
+    return ParseSourceFile(path, std::move(text).str());
+}
+
+SourceFile ParseSourceFile(std::string displayPath, std::string text) {
+    SourceFile f{std::move(displayPath), std::move(text), {}};
+    try {
+        f.root = nlohmann::json::parse(f.text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts the bytes read, the last of which is the offending one.
+        FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
+                   ParseErrorReason(e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        // Only a number too large for a double gets here.
+        std::string what = e.what();
+        auto tagEnd = what.find("] ");
+        FailInFile(f.displayPath, OverflowPosition(f.text, what),
+                   tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
+    }
+    if (auto fault = FindTextFault(f.text, kMaxNesting)) {
+        std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
+        FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
+    }
+    return f;
+}
+
+}  // namespace engine::scenedata
