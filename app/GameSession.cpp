@@ -5,7 +5,9 @@
 
 #include "app/GameRegistry.h"
 #include "app/SystemLanguage.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
