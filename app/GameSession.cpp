@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GameRegistry.h"
+#include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneRunner.h"
@@ -39,8 +40,10 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
 }
 
+std::string GameSession::NameAndVersion() { return std::string("Wall Breaker ") + WB_VERSION; }
+
 std::string GameSession::LaunchLine() {
-    return std::string("Wall Breaker ") + WB_VERSION + " started on " +
+    return NameAndVersion() + " started on " +
            engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
 }
 
@@ -69,6 +72,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
+    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
@@ -85,6 +89,7 @@ GameSession::~GameSession() = default;
 void GameSession::Load() {
     if (loaded_) return;
     engine::LoadScene(*scene_, options_.assetsDir);
+    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
     loaded_ = true;
 }
 

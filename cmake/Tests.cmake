@@ -60,6 +60,7 @@ if(TARGET test_desktop AND XVFB_RUN)
                        "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()
 
+include(${PROJECT_SOURCE_DIR}/cmake/WebTest.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_package(benchmark QUIET)

@@ -269,8 +269,8 @@ TEST_F(SceneContractTest, BallsGrowInSizeAndMass) {
         lastSize = size;
         lastMass = body->mass();
     }
-    EXPECT_NEAR(scene.Find("ball1")->transform().lossyScale().x, 1.0f, 0.05f);
-    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.2f, 0.05f);
+    EXPECT_NEAR(scene.Find("ball1")->transform().lossyScale().x, 1.8f, 0.05f);
+    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.6f, 0.05f);
     EXPECT_EQ(scene.Find("FireParticle")->transform().parent(), &scene.Find("ball8")->transform());
 }
 

@@ -63,7 +63,12 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
         }
         if (!running) break;
         if (away) {
-            // The game stands still, and the time away does not count.
+            // The game stands still, and the time away does not count; a window uncovered meanwhile
+            // shows the game as it was left.
+            if (window.TakeRepaint()) {
+                window.Render(scene);
+                window.Present();
+            }
             window.WaitForEvents(100);
             pacer.Restart(RealClock::now());
             continue;

@@ -65,8 +65,10 @@ void DataSite::Fail(const std::string& what) const {
 }
 
 void FailInFile(const std::string& displayPath, std::optional<TextPosition> at, const std::string& what) {
-    std::string line = displayPath;
-    if (at) line += ":" + std::to_string(at->line) + ":" + std::to_string(at->column);
+    // A fault with no place of its own (a file that cannot be read) stands at the file's start.
+    const TextPosition position = at.value_or(TextPosition{});
+    std::string line =
+        displayPath + ":" + std::to_string(position.line) + ":" + std::to_string(position.column);
     throw SceneLoadError(OneLine(line + ": " + what));
 }
 
