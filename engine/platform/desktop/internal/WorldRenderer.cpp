@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/desktop/MeshShapes.h"
@@ -16,7 +17,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
 
 namespace engine::gl {
 
