@@ -191,6 +191,10 @@ void BrickManager::UnfreezeLvl() {
         body->SetDetectCollisions(true);
         body->SetMass(0.1f);
         body->SetAngularDrag(0.05f);
+        // The wall stands exactly as it was built until the ball comes: left awake, it would
+        // settle by solver jitter for a few seconds, and a shot would meet it in a state that
+        // depends on how long the player took to aim.
+        body->Sleep();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GameKinds.h"
 
+#include "AimGuide.h"
 #include "AppReview.h"
 #include "Brick.h"
 #include "BrickManager.h"
@@ -16,6 +17,7 @@
 #include "ResourceManager.h"
 #include "RewardedAdController.h"
 #include "Rotate.h"
+#include "RunInfo.h"
 #include "Scale.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +84,18 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .StartOrder(kRunManagerStarts);
     r.Register<Controls>("Controls").Field("bannerArea", &Controls::bannerArea);
     r.Register<Finger>("Finger");
+    r.Register<AimGuide>("AimGuide")
+        .Field("startAhead", &AimGuide::startAhead)
+        .Field("unitsPerForce", &AimGuide::unitsPerForce)
+        .Field("longest", &AimGuide::longest)
+        .Field("spacing", &AimGuide::spacing)
+        .Field("lift", &AimGuide::lift)
+        .Field("weakMaterial", &AimGuide::weakMaterial)
+        .Field("mediumMaterial", &AimGuide::mediumMaterial)
+        .Field("strongMaterial", &AimGuide::strongMaterial);
+    r.Register<RunInfo>("RunInfo")
+        .Field("clearedColor", &RunInfo::clearedColor)
+        .Field("notClearedColor", &RunInfo::notClearedColor);
     r.Register<Menu>("Menu")
         .Field("ballCost", &Menu::ballCost)
         .Field("grayColor", &Menu::grayColor)

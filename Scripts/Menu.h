@@ -67,7 +67,15 @@ public:
     void OnExitNoClick();
 
     // Play flow, modes and level map (MenuPlayFlow.cpp).
+    // The play button: StartAttempt with the level the mode draws.
     void OnPlayClick();
+    // Which level an attempt plays: random and endless draw their next one, as the play button
+    // does; Stored plays the current level the store holds for every mode, as chosen beforehand.
+    enum class PlayLevel { DrawnByMode, Stored };
+    // The one start of an attempt from the menu, for the play button and for every tool that plays
+    // a level as a player would: the run set up, the level chosen, its wall placed and freed, the
+    // menu away, aiming on.
+    void StartAttempt(PlayLevel level);
     // On a mode button's own instance: the mode its object's name stands for.
     void OnClickLevelType();
     void ShowLevels();

@@ -48,6 +48,10 @@ void Menu::OnClickLevelType() {
 }
 
 void Menu::OnPlayClick() {
+    StartAttempt(PlayLevel::DrawnByMode);
+}
+
+void Menu::StartAttempt(PlayLevel level) {
     engine::KeyValueStore& store = scene().store();
     if (auto* run = Internal<PlayerManager>(scene(), "PlayerManager")) run->SetUpOnStart();
     ResetRunCounters();
@@ -58,7 +62,9 @@ void Menu::OnPlayClick() {
         AddToKey(store, "gwk_endlessPlayClicks", 1);
     else
         store.SetInt("gwk_endlessPlayClicks", 0);
-    if (bricks && (type == kRandom || type == kEndless)) bricks->GenerateLevelNo();
+    // The draw comes after the set-up, which may have moved the endless series to a harder table.
+    if (bricks && level == PlayLevel::DrawnByMode && (type == kRandom || type == kEndless))
+        bricks->GenerateLevelNo();
     if (bricks) bricks->PrepareCurrentLevel();
     if (auto* fire =
             engine::RequireNamed<engine::ParticleSystem>(scene(), "FireParticle", "ParticleSystem", kWho))

@@ -45,6 +45,11 @@ struct MenuTranslateTexts {
     std::string speedText;
     std::string sizeText;
     std::string watchAd;
+    // The attempt's information in play and on the result screen.
+    std::string levelText;
+    std::string hitsText;
+    std::string levelClearedText;
+    std::string levelNotClearedText;
     // The service notice's button and the words of the platform's own screens; "{}" stands for
     // the number those screens fill in.
     std::string okText;

@@ -5,6 +5,7 @@
 #include "Menu.h"
 #include "PlayerManager.h"
 #include "engine/core/Lookup.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
@@ -36,6 +37,9 @@ void PlayerManager::DropBall(float forceX, float forceZ) {
         playerRigidBody->SetConstraints(engine::RigidbodyConstraints::None);
         playerRigidBody->AddForce({forceX, 0, forceZ}, engine::ForceMode::Impulse);
     }
+    // From the launch on, the flight depends on the drag alone: not on how long the player waited,
+    // nor on what the world went through before.
+    s.physics().Restart();
     initCameraTimeInit = s.time().time();
     if (store.GetInt("gwk_currentBall") == kBurningBall)
         if (auto* fire =

@@ -9,10 +9,9 @@
 #include "ResourceManager.h"
 #include "app/DragStart.h"
 #include "app/GameSession.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
-#include "engine/world/ParticleSystem.h"
 
 namespace {
 // Far more than any attempt takes: the time-out fails a run 10 s after the launch.
@@ -20,10 +19,14 @@ constexpr float kMaxGameSeconds = 40;
 
 const char* LevelKey(int mode) {
     switch (mode) {
-        case 2: return "gwk_currentLvlRandom";
-        case 3: return "gwk_currentLvlEndless";
-        case 4: return "gwk_currentLvlDaily";
-        default: return nullptr;
+        case 2:
+            return "gwk_currentLvlRandom";
+        case 3:
+            return "gwk_currentLvlEndless";
+        case 4:
+            return "gwk_currentLvlDaily";
+        default:
+            return nullptr;
     }
 }
 
@@ -36,7 +39,8 @@ int WallBricks(engine::Scene& scene, int mode, int level) {
     const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
     int n = 0;
     if (wall)
-        for (const engine::Transform* child : wall->transform().children()) n += child->gameObject().CompareTag("Brick");
+        for (const engine::Transform* child : wall->transform().children())
+            n += child->gameObject().CompareTag("Brick");
     return n;
 }
 }  // namespace
@@ -50,19 +54,20 @@ int ModeNumber(const std::string& name) {
     return 0;
 }
 
-const char* ModeName(int mode) { return mode >= 1 && mode <= 4 ? kModeNames[mode - 1] : "unknown"; }
+const char* ModeName(int mode) {
+    return mode >= 1 && mode <= 4 ? kModeNames[mode - 1] : "unknown";
+}
 
 std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
     engine::Scene& scene = session.scene();
     engine::KeyValueStore& store = scene.store();
     engine::GameObject* internal = scene.FindWithTag("Internal");
     auto* bm = internal ? internal->GetComponent<Graniteworks::BrickManager>() : nullptr;
-    auto* pm = internal ? internal->GetComponent<Graniteworks::PlayerManager>() : nullptr;
-    auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
     auto* rm = internal ? internal->GetComponent<Graniteworks::ResourceManager>() : nullptr;
     auto* menu = internal ? internal->GetComponent<Graniteworks::Menu>() : nullptr;
-    if (!bm || !pm || !controls || !rm || !menu) return "the scene has no Internal object with the game's managers";
+    if (!bm || !rm || !menu) return "the scene has no Internal object with the game's managers";
 
+    // What a player picks on the menu (mode, stage, level, ball), then the play button's own start.
     bm->SetGameType(plan.mode);
     store.SetInt("gwk_currentStage", plan.stage);
     if (const char* key = LevelKey(plan.mode))
@@ -71,18 +76,7 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
         store.SetInt("gwk_currentLvlStg" + std::to_string(plan.stage), plan.level);
     store.SetInt("gwk_currentBall", plan.ball);
     rm->SetUpBall(plan.ball);
-
-    // The play button's steps, with the level given instead of drawn.
-    pm->SetUpOnStart();
-    bm->ResetBricksPos();
-    store.SetInt("gwk_endlessPlayClicks", plan.mode == 3 ? store.GetInt("gwk_endlessPlayClicks") + 1 : 0);
-    bm->PrepareCurrentLevel();
-    if (engine::GameObject* fire = scene.Find("FireParticle"))
-        if (auto* ps = fire->GetComponent<engine::ParticleSystem>()) ps->Stop();
-    bm->UnfreezeLvl();
-    menu->SetMenuCanvasShown(false);
-    store.SetInt("gwk_playClicked", store.GetInt("gwk_playClicked") + 1);
-    controls->isPlaying = true;
+    menu->StartAttempt(Graniteworks::Menu::PlayLevel::Stored);
 
     std::optional<engine::Vector2> from = DragStart(scene, plan.dragSide, plan.dragDown);
     if (!from) return "no start point keeps the drag on the screen";

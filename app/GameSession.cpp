@@ -36,14 +36,26 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
 }
 
+std::string GameSession::NameAndVersion() { return std::string("Wall Breaker ") + WB_VERSION; }
+
+std::string GameSession::LaunchLine() {
+    return NameAndVersion() + " started on " +
+           engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
+}
+
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
     : options_(options) {
     if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
     log_.SetEcho(echoLog);
+    // The log file first, so that what opening the store finds is in the file of this launch.
+    if (options_.dataDir != ":memory:") {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        log_.OpenFile(options_.dataDir + "/" + kLogFile, LaunchLine());
+    }
     store_ = OpenStore(options_.dataDir, log_);
-    if (options_.dataDir != ":memory:") log_.OpenFile(options_.dataDir + "/" + kLogFile);
     http_ = std::make_unique<engine::CurlHttpClient>();
     services_.games.signInSucceeds = options_.signin != "fail";
     services_.ads.mode = engine::FakeRewardedVideoService::ParseMode(options_.ads);

@@ -39,7 +39,12 @@ public:
 
     // The per-user data folder (created if needed).
     static std::string DefaultDataDir();
-    static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir, engine::DebugLog& log);
+    static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir,
+                                                            engine::DebugLog& log);
+    // "Wall Breaker 1.2.3": the name and the version, as --version prints them.
+    static std::string NameAndVersion();
+    // The log file's first line of a launch: the name, the version and the date.
+    static std::string LaunchLine();
 
 private:
     SessionOptions options_;

@@ -1,8 +1,10 @@
 #include "app/ScreenReport.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/WallFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -23,15 +25,24 @@ bool Shown(const engine::Component& c) {
 nlohmann::json PrefValue(const std::string& key, const std::string& text) {
     int n = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (key != "gwk_language" && ec == std::errc() && ptr == text.data() + text.size() && !text.empty()) return n;
+    if (key != "gwk_language" && ec == std::errc() && ptr == text.data() + text.size() && !text.empty())
+        return n;
     return text;
+}
+
+nlohmann::ordered_json WallBox(engine::Scene& scene) {
+    std::optional<engine::Rect> r = WallOnScreen(scene);
+    if (!r) return nullptr;
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    return {{"x", px(r->x)}, {"y", px(r->y)}, {"w", px(r->width)}, {"h", px(r->height)}};
 }
 }  // namespace
 
 std::string ScreenReport(engine::Scene& scene) {
     nlohmann::ordered_json out;
     engine::Camera* camera = engine::DrawingCamera(scene);
-    out["camera"] = camera ? nlohmann::ordered_json(camera->gameObject().name()) : nlohmann::ordered_json(nullptr);
+    out["camera"] =
+        camera ? nlohmann::ordered_json(camera->gameObject().name()) : nlohmann::ordered_json(nullptr);
     auto canvases = nlohmann::ordered_json::array();
     auto texts = nlohmann::ordered_json::object();
     auto buttons = nlohmann::ordered_json::object();
@@ -49,8 +60,12 @@ std::string ScreenReport(engine::Scene& scene) {
     out["texts"] = texts;
     out["buttons"] = buttons;
     out["images"] = images;
-    auto prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : scene.store().All()) prefs[key] = PrefValue(key, value);
-    out["prefs"] = prefs;
+    out["wall"] = WallBox(scene);
+    // All() is sorted and has each key once, so the rows go in as they come: a lookup per key
+    // in the ordered object would make a large store quadratic.
+    nlohmann::ordered_json::object_t prefs;
+    for (const auto& [key, value] : scene.store().All())
+        prefs.Container::emplace_back(key, PrefValue(key, value));
+    out["prefs"] = std::move(prefs);
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

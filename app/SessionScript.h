@@ -6,7 +6,8 @@
 //   wait SECONDS          let SECONDS of real time pass at the session's frame rate
 //   frames N              run N frames
 //   show                  print what the screen shows as one JSON line
-// Lines starting with # and blank lines are skipped.
+// Lines starting with # and blank lines are skipped; a line may end in CRLF. Every number has
+// its range (NumberRanges.h). A step after the game has quit ends the script.
 #include <iosfwd>
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,9 @@
 #pragma once
 // The debug log: plain lines at two levels. Lines go to the sinks (stderr, a file) and are kept
-// in memory so that headless runs and tests can read them back.
+// in memory, exactly as written, so that headless runs and tests can read them back. In the file
+// each line starts with its local time; control characters in any sink are written escaped, so
+// no value a line quotes can start a line of its own.
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@ enum class LogLevel { Normal, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+    std::chrono::system_clock::time_point at{};
 };
 
 class DebugLog {
@@ -22,14 +26,21 @@ public:
     const std::vector<LogLine>& lines() const { return lines_; }
     bool Contains(const std::string& text) const;
     void SetEcho(bool toStderr) { echo_ = toStderr; }
-    // Appends every later line to this file; an unwritable path is reported once and ignored.
-    void OpenFile(const std::string& path);
+    // Appends `launchLine` and then every line, the ones logged before this call first, to the
+    // file; an unwritable path is reported once and ignored.
+    void OpenFile(const std::string& path, const std::string& launchLine);
+    // Takes over the lines another log kept before this one existed (they were echoed already).
+    void Absorb(const DebugLog& earlier);
 
 private:
     void Write(LogLevel level, const std::string& text);
+    void WriteToFile(const LogLine& line);
     std::vector<LogLine> lines_;
     bool echo_ = false;
     std::ofstream file_;
 };
+
+// "YYYY-MM-DD HH:MM:SS.mmm" in local time.
+std::string LocalTimeText(std::chrono::system_clock::time_point at);
 
 }  // namespace engine

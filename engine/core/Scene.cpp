@@ -140,6 +140,7 @@ void Scene::Frame(float unscaledSeconds) {
     time_.BeginFrame(std::min(unscaledSeconds, kMaxFrameSeconds));
     StartPending();
 
+    if (physics_->TakeRestart()) fixedAccumulator_ = 0;
     fixedAccumulator_ += time_.deltaTime();
     while (fixedAccumulator_ >= time_.fixedDeltaTime() - 1e-7f) {
         float step = time_.fixedDeltaTime();

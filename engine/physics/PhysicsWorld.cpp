@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/CollisionGroups.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -27,12 +28,31 @@ constexpr float kLongestSubstep = 0.005f;
 }  // namespace
 
 PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
-    world_.setGravity(btVector3(0, btScalar(-9.81), 0));
+    Configure(btVector3(0, btScalar(-9.81), 0));
+}
+
+void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
+    world_.setGravity(gravity);
     // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
     world_.setForceUpdateAllAabbs(false);
     // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
     // the same in every run.
     world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+}
+
+void PhysicsWorld::Impl::Restart() {
+    const btVector3 gravity = world_.getGravity();
+    for (auto& body : bodies_) body.Detach();
+    // The Bullet parts are made again in their own storage, so the bodies' references to the world
+    // stay good; Bullet keeps history in each of them (the solver's seed, the broadphase's trees and
+    // proxy counter, the dispatcher's manifold pool), and only new ones forget all of it.
+    bullet_.reset();
+    bullet_.emplace();
+    Configure(gravity);
+    bodies_.sort([](const physics::ObjectBody& a, const physics::ObjectBody& b) {
+        return a.object().serial() < b.object().serial();
+    });
+    for (auto& body : bodies_) body.Rejoin();
 }
 
 void PhysicsWorld::Impl::Refresh(GameObject& object, const Component* leaving) {
@@ -80,6 +100,15 @@ void PhysicsWorld::Impl::ReportEntry(GameObject& trigger, GameObject& other) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::Restart() {
+    impl_->Restart();
+    restarted_ = true;
+}
+
+bool PhysicsWorld::TakeRestart() {
+    return std::exchange(restarted_, false);
+}
+
 void PhysicsWorld::Step(float seconds) {
     if (seconds > 0) impl_->Step(seconds);
 }
@@ -90,6 +119,16 @@ Vector3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::SetGravity(Vector3 g) {
     impl_->world().setGravity(ToBullet(g));
+}
+
+std::optional<SurfaceHit> PhysicsWorld::FirstStaticHit(Vector3 from, Vector3 to) const {
+    btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
+    // The ray meets what a dynamic body meets among the static colliders, and nothing else.
+    ray.m_collisionFilterGroup = physics::kDynamicGroup;
+    ray.m_collisionFilterMask = physics::kStaticGroup;
+    impl_->world().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    return SurfaceHit{FromBullet(ray.m_hitPointWorld), FromBullet(ray.m_hitNormalWorld.normalized())};
 }
 
 }  // namespace engine

@@ -4,12 +4,18 @@
 // through a parent) are teleported there, the world advances one step of the given length, dynamic
 // bodies write their poses back to their transforms, and trigger entries are reported.
 #include <memory>
+#include <optional>
 
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 class Scene;
+
+struct SurfaceHit {
+    Vector3 point;
+    Vector3 normal;  // of the surface, towards where the ray came from
+};
 
 class PhysicsWorld {
 public:
@@ -21,9 +27,20 @@ public:
     // One step of exactly `seconds`, solved as equal sub-steps of at most 1/200 s (stacks of light
     // bricks stand still only at that length); nothing happens for a step of zero or less.
     void Step(float seconds);
+    // Starts the world afresh from the scene as it stands: every body keeps its pose, velocity and
+    // sleep, but what the world had gathered on its way here (contacts and their cached pushes, the
+    // broadphase's trees, the solver's shuffled order) is dropped, the bodies enter again in the
+    // order their objects were created, and the next fixed step comes one whole step from now.
+    // What follows then depends on the scene alone, not on how long or by which road it got here.
+    void Restart();
+    // True once after each Restart: the scene's frame loop times its fixed steps from there.
+    bool TakeRestart();
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
+    // Where the segment from `from` to `to` first meets a static collider (the ground, the track;
+    // not bodies, not triggers); nothing when it meets none.
+    std::optional<SurfaceHit> FirstStaticHit(Vector3 from, Vector3 to) const;
 
     // For the physics components only.
     struct Impl;
@@ -31,6 +48,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    bool restarted_ = false;
 };
 
 }  // namespace engine

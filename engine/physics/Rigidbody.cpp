@@ -100,6 +100,14 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     body->activate(true);
 }
 
+void Rigidbody::Sleep() {
+    if (btRigidBody* body = DynamicBodyOf(*this)) {
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
 void Rigidbody::OnEnable() {
     Refresh();
 }

@@ -57,6 +57,9 @@ public:
     Vector3 angularVelocity() const;
     void SetAngularVelocity(Vector3 radiansPerSecond);
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // Stops a dynamic body and puts it to sleep: it stays exactly where it is, at no cost, until
+    // something moving touches it or the game moves or pushes it.
+    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,8 +1,9 @@
 #pragma once
 // The saved progress in one SQLite file. Each write is its own committed transaction, so the
-// progress survives a crash of the game at any moment. Open() never fails: a damaged file is
-// moved aside and replaced, an unopenable one leaves the session on a memory-only store, and
-// every such event is one error line in the debug log. Used from one thread at a time.
+// progress survives a crash of the game at any moment. Open() never fails: a journal beside the
+// file that is not its own is left out, a damaged file is moved aside and replaced, a file that
+// can be read but not written is read and the session plays on in memory, and every such event
+// is one error line in the debug log. Used from one thread at a time.
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,11 +18,13 @@ class DebugLog;
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens or creates the store at path; ":memory:" gives a private in-memory database.
-    // A file that is not a database, fails its integrity check or holds a prefs table of another
-    // layout is renamed to "<path>.corrupt-<time stamp>" (with its -wal and -shm) and a fresh
-    // store takes its place; other tables in the file are left alone.
-    // When the file cannot be opened at all, the result is a MemoryStore. The log must outlive
-    // the store.
+    // A file that is not a database (also one shorter than a database can be), fails its
+    // integrity check or holds a prefs table of another layout is renamed to
+    // "<path>.corrupt-<time stamp>" (with its side files) and a fresh store takes its place;
+    // other tables in the file are left alone. A -wal beside the file is copied aside with it to
+    // "<path>.wal-<time stamp>" and is replayed only when it may be the file's own. When the
+    // file cannot be written (read-only, full disk, locked), what it holds is read and the
+    // session plays on in memory without ever writing to it. The log must outlive the store.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path, DebugLog& log);
     ~SqliteStore() override;
 
@@ -30,10 +33,11 @@ public:
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
-    // Checkpoints the journal into the main file with a sync, so the writes so far also survive
-    // a power cut.
-    void Save() override;
+    // Nothing to do: every write is committed and synced when its call returns.
+    void Save() override {}
     std::vector<std::pair<std::string, std::string>> All() const override;
+    // False once the session plays on in memory because the file refused to be written.
+    bool saving() const;
 
 private:
     struct Impl;

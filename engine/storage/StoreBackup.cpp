@@ -28,8 +28,8 @@ bool AnyExists(const std::string& base) {
     return false;
 }
 
-std::string FreeBackupName(const std::string& path, std::time_t now) {
-    const std::string stem = path + ".corrupt-" + TimeStamp(now);
+std::string FreeBackupName(const std::string& path, const char* label, std::time_t now) {
+    const std::string stem = path + "." + label + "-" + TimeStamp(now);
     if (!AnyExists(stem)) return stem;
     for (int n = 2; n <= kMaxBackupsPerSecond; ++n) {
         std::string candidate = stem + "-" + std::to_string(n);
@@ -42,7 +42,7 @@ std::string FreeBackupName(const std::string& path, std::time_t now) {
 
 StoreBackupResult MoveStoreAside(const std::string& path, std::time_t now) {
     StoreBackupResult result;
-    result.backupPath = FreeBackupName(path, now);
+    result.backupPath = FreeBackupName(path, "corrupt", now);
     if (result.backupPath.empty()) {
         result.error = "no free backup name";
         return result;
@@ -58,6 +58,24 @@ StoreBackupResult MoveStoreAside(const std::string& path, std::time_t now) {
         }
     }
     std::filesystem::rename(path, result.backupPath, ec);
+    if (ec) {
+        result.error = ec.message();
+        return result;
+    }
+    result.moved = true;
+    return result;
+}
+
+StoreBackupResult CopyStoreAndJournalAside(const std::string& path, std::time_t now) {
+    StoreBackupResult result;
+    result.backupPath = FreeBackupName(path, "wal", now);
+    if (result.backupPath.empty()) {
+        result.error = "no free backup name";
+        return result;
+    }
+    std::error_code ec;
+    std::filesystem::copy_file(path + "-wal", result.backupPath + "-wal", ec);
+    if (!ec && std::filesystem::exists(path, ec)) std::filesystem::copy_file(path, result.backupPath, ec);
     if (ec) {
         result.error = ec.message();
         return result;

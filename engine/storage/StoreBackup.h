@@ -1,19 +1,25 @@
 #pragma once
-// Moving an unusable save file out of the way, so the game can start fresh without destroying
-// what the player had: the file and its SQLite side files get a time-stamped name beside it.
+// Keeping what the player had when a save file cannot be used as it is: the file and its SQLite
+// side files get a time-stamped name beside it, moved (a damaged file) or copied (a file with a
+// journal that may not be its own).
 #include <ctime>
 #include <string>
 
 namespace engine {
 
 struct StoreBackupResult {
-    bool moved = false;
-    std::string backupPath;  // "<file>.corrupt-yyyyMMdd-HHmmss", with "-2", "-3"... when taken
-    std::string error;       // why nothing was moved
+    bool moved = false;      // the files are under backupPath (moved or copied)
+    std::string backupPath;  // "<file>.<label>-yyyyMMdd-HHmmss", with "-2", "-3"... when taken
+    std::string error;       // why nothing was kept
 };
 
-// Renames path and its -wal, -shm and -journal files (those present) to the backup name, stamped
-// with the local time `now`. An earlier backup is never overwritten.
+// Renames path and its -wal, -shm and -journal files (those present) to the backup name
+// "<path>.corrupt-<stamp>", stamped with the local time `now`. An earlier backup is never
+// overwritten.
 StoreBackupResult MoveStoreAside(const std::string& path, std::time_t now);
+
+// Copies path and its -wal file to "<path>.wal-<stamp>" and "<path>.wal-<stamp>-wal", leaving
+// both where they are.
+StoreBackupResult CopyStoreAndJournalAside(const std::string& path, std::time_t now);
 
 }  // namespace engine

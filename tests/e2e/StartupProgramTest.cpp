@@ -12,12 +12,21 @@ std::string Prefs(const TempDir& data) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return r.out;
 }
+// "YYYY-MM-DD HH:MM:SS.mmm " before the text.
+bool StartsWithItsTime(const std::string& line) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd.ddd ";
+    if (line.size() <= shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i])
+            return false;
+    return true;
+}
 }  // namespace
 
 TEST(ProgramStartUp, AFreshDataFolderGetsTheFirstRunDefaults) {
     TempDir data;
-    ProgramResult r = RunProgram({"--headless", "--data-dir", data.path(), "--lang", "Portuguese", "--date",
-                                  "2026-03-01"});
+    ProgramResult r =
+        RunProgram({"--headless", "--data-dir", data.path(), "--lang", "Portuguese", "--date", "2026-03-01"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::string prefs = Prefs(data);
     for (const char* line : {"gwk_firstTime=1\n", "gwk_currentCoins=0\n", "gwk_language=pr\n",
@@ -60,11 +69,24 @@ TEST(ProgramStartUp, ACorruptStoreIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(keptAside);
     EXPECT_NE(r.err.find("error: "), std::string::npos);
     EXPECT_NE(Prefs(data).find("gwk_firstTime=1\n"), std::string::npos);
+
+    // The log file of that launch says so too, after the line that opens the launch; every line
+    // starts with its time.
+    std::ifstream logFile(data.File("wallbreaker.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(logFile, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_TRUE(StartsWithItsTime(line)) << line;
+    EXPECT_EQ(lines[0].substr(24, 13), "Wall Breaker ") << lines[0];
+    EXPECT_NE(lines[0].find(" started on " + lines[0].substr(0, 10)), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("error: Storage: "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("moved it to"), std::string::npos) << lines[1];
 }
 
 TEST(ProgramStartUp, MalformedSceneDataStopsWithOneLineAndExitCode2) {
     TempDir assets;
-    std::ofstream(assets.File("scene.json")) << "{\n  \"objects\": [ { \"name\": \"Internal\", \"scale\": [1, 2] } ]\n}\n";
+    std::ofstream(assets.File("scene.json"))
+        << "{\n  \"objects\": [ { \"name\": \"Internal\", \"scale\": [1, 2] } ]\n}\n";
     TempDir data;
     ProgramResult r = RunProgram({"--headless", "--assets", assets.path(), "--data-dir", data.path()});
     EXPECT_EQ(r.exitCode, 2);

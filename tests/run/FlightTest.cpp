@@ -105,7 +105,9 @@ TEST(Flight, TheSpeedIsMeasuredOnEveryPhysicsStepUntilTheFinish) {
     f.Frames(3);
     EXPECT_NEAR(f.run->dispSpeed, 0, 1e-2f) << "the frozen ball";
     f.run->DropBall(80, 0);
-    f.Frames(2);
+    // The launch restarts the physics clock: its first step comes two frames later, and the step
+    // after it measures that step's motion.
+    f.Frames(3);
     EXPECT_NEAR(f.run->dispSpeed, 40, 1.0f);
     EXPECT_GE(f.run->dispSpeedLast, f.run->dispSpeed);
     f.run->ActivateFinishCamera();

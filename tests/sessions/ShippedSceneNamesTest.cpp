@@ -117,6 +117,9 @@ Wanted EverythingTheCodeLooksUp() {
     Want(wanted, "SliderActual", {"Slider"});
     Want(wanted, "SliderTarget", {"Slider"});
     Want(wanted, "FireParticle", {"ParticleSystem"});
+    for (const char* text : {"RunModeText", "RunLevelText", "RunHitsText", "ResultLevelText",
+                             "ResultVerdictText", "FailLevelText"})
+        Want(wanted, text, {"Text"});
     for (int n = 1; n <= 9; ++n) Want(wanted, "ball" + std::to_string(n), {"MeshRenderer"});
     for (const char* tag : {"tag:Kaus", "tag:BallMet", "tag:FinCamT", "tag:BloodPart", "tag:catapult",
                             "tag:p1", "tag:p2", "tag:p3", "tag:CamFinish"})

@@ -18,22 +18,18 @@ namespace {
 
 constexpr std::size_t kPageSize = 4096;
 
-// A healthy store of many pages, written by the store itself and closed.
+using storetest::RunSql;
+
+// Many keys in one transaction: a store of many pages.
+constexpr const char* kManyKeys =
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+    "INSERT INTO prefs SELECT 'gwk_key' || i, i FROM n;";
+
+// A healthy store of many pages, in the store's layout, closed.
 std::string HealthyStoreBytes(const storetest::StoreFolder& folder) {
     const std::string path = folder.File("healthy.db");
-    {
-        engine::DebugLog log;
-        auto store = SqliteStore::Open(path, log);
-        for (int i = 0; i < 2000; ++i) store->SetInt("gwk_key" + std::to_string(i), i);
-    }
+    RunSql(path, (std::string(storetest::kProgressLayout) + kManyKeys).c_str());
     return storetest::ReadBytes(path);
-}
-
-void RunSql(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
 }
 
 struct Damage {
@@ -95,8 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"TextFile", "file is not a database",
                [](const auto&, const std::string& path) {
-                   storetest::WriteBytes(path, "gwk_currentCoins=100\ngwk_language=en\n");
+                   std::string lines;
+                   for (int i = 0; i < 40; ++i) lines += "gwk_currentCoins=100\ngwk_language=en\n";
+                   storetest::WriteBytes(path, lines);
                }},
+        Damage{"Empty", "only 0 bytes long",
+               [](const auto&, const std::string& path) { storetest::WriteBytes(path, ""); }},
+        Damage{"OneByte", "only 1 bytes long",
+               [](const auto&, const std::string& path) { storetest::WriteBytes(path, "S"); }},
         Damage{"Truncated", "malformed",
                [](const auto& folder, const std::string& path) {
                    std::string bytes = HealthyStoreBytes(folder);
@@ -146,17 +148,20 @@ protected:
     engine::DebugLog log;
 };
 
-// A damaged file whose last writes are still in its journal, as a killed game leaves it: the
-// journal would be replayed into the fresh store, and it is part of what the player had.
+// A damaged file whose last writes are still in its write-ahead journal, as an earlier version
+// of the game left it when it was killed: the journal would be replayed into the fresh store, and
+// it is part of what the player had.
 TEST_F(DamagedFileSideFiles, TravelWithTheFileUntouched) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine::DebugLog childLog;
-        auto store = SqliteStore::Open(path, childLog);
-        for (int i = 0; i < 2000; ++i) store->SetInt("gwk_key" + std::to_string(i), i);
-        store->Save();
-        store->SetInt("gwk_currentCoins", 10);
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     (std::string("PRAGMA journal_mode=WAL;") + storetest::kProgressLayout + kManyKeys +
+                      "PRAGMA wal_checkpoint; INSERT INTO prefs VALUES('gwk_currentCoins', 10);")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
         raise(SIGKILL);
     }
     ASSERT_EQ(waitpid(child, nullptr, 0), child);
@@ -169,7 +174,7 @@ TEST_F(DamagedFileSideFiles, TravelWithTheFileUntouched) {
 
     SqliteStore::Open(path, log);
     const std::vector<std::string> backups = folder.Entries("progress.db.corrupt-");
-    ASSERT_EQ(backups.size(), 3u);
+    ASSERT_EQ(backups.size(), 3u) << log.lines().front().text;
     EXPECT_EQ(backups[1], backups[0] + "-shm");
     EXPECT_EQ(backups[2], backups[0] + "-wal");
     EXPECT_TRUE(storetest::ReadBytes(folder.File(backups[0])) == bytes) << "the backup differs";

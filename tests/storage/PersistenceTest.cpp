@@ -59,6 +59,39 @@ TEST_F(Persistence, WritesSurviveTheGameBeingKilled) {
     EXPECT_EQ(store->GetString("gwk_language"), "de");
 }
 
+// However the kill falls, every write whose call returned is there, and the file opens clean.
+TEST_F(Persistence, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
+    for (int round = 0; round < 8; ++round) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            engine::DebugLog childLog;
+            auto store = SqliteStore::Open(path, childLog);
+            for (int i = store->GetInt("gwk_currentCoins") + 1;; ++i) {
+                store->SetInt("gwk_currentCoins", i);
+                if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(acks[1]);
+        int acknowledged = 0, value = 0;
+        for (int n = 0; n < 3 + 5 * round && read(acks[0], &value, sizeof value) == sizeof value; ++n)
+            acknowledged = value;
+        usleep(static_cast<useconds_t>(round * 997 % 5000));  // anywhere inside the next write
+        kill(child, SIGKILL);
+        while (read(acks[0], &value, sizeof value) == sizeof value) acknowledged = value;
+        close(acks[0]);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+        const int stored = SqliteStore::Open(path, log)->GetInt("gwk_currentCoins");
+        EXPECT_GE(stored, acknowledged) << "round " << round;
+        EXPECT_LE(stored, acknowledged + 1) << "round " << round;
+    }
+    EXPECT_TRUE(folder.Entries("progress.db.").empty());
+}
+
 // The prefs tool opens the same file while the game runs; both see each other's writes.
 TEST_F(Persistence, TwoOpenStoresOnOneFileSeeEachOthersWrites) {
     auto game = SqliteStore::Open(path, log);

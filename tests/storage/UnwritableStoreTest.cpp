@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/DebugLog.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "storage/StoreFolder.h"
 
@@ -60,63 +62,89 @@ protected:
         store->SetInt("gwk_currentCoins", 40);
         store->SetString("gwk_language", "fr");
         ASSERT_TRUE(setupLog.lines().empty());
+        before = storetest::ReadBytes(path);
     }
     std::string Folder() const { return folder.path(); }
 
-    storetest::StoreFolder folder;
-    std::string path = folder.File("progress.db");
-    engine::DebugLog log;
-};
-
-TEST_F(UnwritableStore, ReadOnlyFileKeepsItsProgressAndTheSessionSeesItsWrites) {
-    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    ASSERT_EQ(chmod(Folder().c_str(), 0777), 0);  // the side files may still be made beside it
-    const std::string before = storetest::ReadBytes(path);
-    {
-        AsPlainUser plain;
-        if (!plain.usable()) GTEST_SKIP() << "running as root without a way to drop file privileges";
+    // What every unwritable file must give: its progress read, the session's writes seen by the
+    // session, one error line naming the file, and the file never written.
+    void PlaysOnInMemory() {
         auto store = SqliteStore::Open(path, log);
-        ASSERT_TRUE(log.lines().empty()) << log.lines().front().text;
         EXPECT_EQ(store->GetInt("gwk_currentCoins"), 40);
-
+        EXPECT_EQ(store->GetString("gwk_language"), "fr");
         store->SetInt("gwk_currentCoins", 90);
         store->SetString("gwk_playClicked", "new");
-        ASSERT_EQ(CountErrors(log), 2u);
-        const std::string& line = log.lines().front().text;
-        EXPECT_NE(line.find("gwk_currentCoins"), std::string::npos) << line;
-        EXPECT_NE(line.find("readonly"), std::string::npos) << line;
-
+        store->SetInt("gwk_maxLvlStg1", 3);
         EXPECT_EQ(store->GetInt("gwk_currentCoins"), 90);
         EXPECT_TRUE(store->HasKey("gwk_playClicked"));
         EXPECT_EQ(store->All(),
-                  (std::vector<std::pair<std::string, std::string>>{
-                      {"gwk_currentCoins", "90"}, {"gwk_language", "fr"}, {"gwk_playClicked", "new"}}));
+                  (std::vector<std::pair<std::string, std::string>>{{"gwk_currentCoins", "90"},
+                                                                    {"gwk_language", "fr"},
+                                                                    {"gwk_maxLvlStg1", "3"},
+                                                                    {"gwk_playClicked", "new"}}));
         store->Save();
+        ASSERT_EQ(CountErrors(log), 1u);
+        EXPECT_NE(log.lines().front().text.find(path), std::string::npos) << log.lines().front().text;
+        EXPECT_FALSE(dynamic_cast<SqliteStore&>(*store).saving());
+        EXPECT_TRUE(folder.Entries("progress.db.").empty());
     }
-    EXPECT_EQ(storetest::ReadBytes(path), before);
+    void FileIsAsItWas() { EXPECT_TRUE(storetest::ReadBytes(path) == before) << "the file was written"; }
+
+    storetest::StoreFolder folder;
+    std::string path = folder.File("progress.db");
+    std::string before;
+    engine::DebugLog log;
+};
+
+TEST_F(UnwritableStore, ReadOnlyFile) {
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(Folder().c_str(), 0777), 0);  // the journal could be made beside it
+    {
+        AsPlainUser plain;
+        if (!plain.usable()) GTEST_SKIP() << "running as root without a way to drop file privileges";
+        PlaysOnInMemory();
+    }
+    EXPECT_NE(log.lines().front().text.find("read-only"), std::string::npos) << log.lines().front().text;
+    FileIsAsItWas();
 }
 
-TEST_F(UnwritableStore, ReadOnlyFolderLeavesTheFileAloneAndPlaysFromMemory) {
+TEST_F(UnwritableStore, ReadOnlyFolder) {
     ASSERT_EQ(chmod(Folder().c_str(), 0555), 0);
-    const std::string before = storetest::ReadBytes(path);
     {
         AsPlainUser plain;
         if (!plain.usable() || CanCreateFileIn(Folder()))
             GTEST_SKIP() << "running as root without a way to drop file privileges";
-        auto store = SqliteStore::Open(path, log);
-        ASSERT_EQ(CountErrors(log), 1u);
-        EXPECT_NE(log.lines().front().text.find(path), std::string::npos) << log.lines().front().text;
-        EXPECT_TRUE(folder.Entries("progress.db.corrupt").empty());
-
-        store->SetInt("gwk_currentCoins", 90);
-        EXPECT_EQ(store->GetInt("gwk_currentCoins"), 90);
-        store->Save();
-        EXPECT_EQ(CountErrors(log), 1u);
+        PlaysOnInMemory();
     }
-    EXPECT_EQ(storetest::ReadBytes(path), before);
+    FileIsAsItWas();
 }
 
-TEST(UnopenableStore, PathThroughAFileFallsBackToMemoryWithOneErrorLine) {
+// A file-size limit of one byte refuses every write as a full disk does, and reading goes on.
+TEST_F(UnwritableStore, FullDisk) {
+    auto withFullDisk = [this] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1, 1};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PlaysOnInMemory();
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(withFullDisk(), testing::ExitedWithCode(0), "");
+    FileIsAsItWas();
+}
+
+TEST_F(UnwritableStore, FileLockedByAnotherProgram) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('gwk_other', 1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    PlaysOnInMemory();
+    EXPECT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    FileIsAsItWas();
+}
+
+TEST(UnopenableStore, PathThroughAFilePlaysInMemoryWithOneErrorLine) {
     storetest::StoreFolder folder;
     ASSERT_TRUE(folder.ok());
     storetest::WriteBytes(folder.File("not-a-folder"), "x");
@@ -125,9 +153,9 @@ TEST(UnopenableStore, PathThroughAFileFallsBackToMemoryWithOneErrorLine) {
     auto store = SqliteStore::Open(path, log);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines().front().text.find(path), std::string::npos) << log.lines().front().text;
-    EXPECT_NE(dynamic_cast<engine::MemoryStore*>(store.get()), nullptr);
     store->SetString("gwk_language", "it");
     EXPECT_EQ(store->GetString("gwk_language"), "it");
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ const Key kKeys[] = {
     {"speedText", &MenuTranslateTexts::speedText},
     {"sizeText", &MenuTranslateTexts::sizeText},
     {"watchAd", &MenuTranslateTexts::watchAd},
+    {"levelText", &MenuTranslateTexts::levelText},
+    {"hitsText", &MenuTranslateTexts::hitsText},
+    {"levelClearedText", &MenuTranslateTexts::levelClearedText},
+    {"levelNotClearedText", &MenuTranslateTexts::levelNotClearedText},
     {"okText", &MenuTranslateTexts::okText},
     {"videoTaglineText", &MenuTranslateTexts::videoTaglineText},
     {"videoCountdownText", &MenuTranslateTexts::videoCountdownText},
@@ -97,9 +101,10 @@ TEST(Catalogue, NoLanguageFallsBackToTheEnglishText) {
     for (const Language& language : kLanguages) {
         if (language.suffix == "_EN") continue;
         for (const Key& key : kKeys) {
-            // The same word is right in German and Italian.
+            // The same word is right in German and Italian; German games say "LEVEL" too.
             bool sameWord =
-                key.name == "gameType1Text" && (language.suffix == "_DE" || language.suffix == "_IT");
+                (key.name == "gameType1Text" && (language.suffix == "_DE" || language.suffix == "_IT")) ||
+                (key.name == "levelText" && language.suffix == "_DE");
             if (sameWord) continue;
             EXPECT_NE(TextOf(t, language, key), t.texts_EN.*key.text) << key.name << language.suffix;
         }

@@ -101,13 +101,29 @@ bool ObjectBody::Rebuild(const Component* leaving) {
     btTransform pose = BodyPose(ObjectPose());
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
-    int group = 0;
-    int mask = 0;
-    ConfigureBody(settings, group, mask);
-    world_.addRigidBody(body_.get(), group, mask);
+    ConfigureBody(settings, group_, mask_);
+    world_.addRigidBody(body_.get(), group_, mask_);
     inWorld_ = true;
     awake_ = dynamic_;
     return true;
+}
+
+void ObjectBody::Detach() {
+    detached_ = inWorld_;
+    if (!inWorld_) return;
+    world_.removeRigidBody(body_.get());
+    inWorld_ = false;
+}
+
+void ObjectBody::Rejoin() {
+    if (!detached_) return;
+    detached_ = false;
+    // A body frozen on every axis cannot move, so it enters asleep, as it would after two seconds
+    // at rest; awake, it would stir the broadphase every step and change the order in which the
+    // world meets everything else.
+    if (dynamic_ && Frozen()) body_->setActivationState(ISLAND_SLEEPING);
+    world_.addRigidBody(body_.get(), group_, mask_);
+    inWorld_ = true;
 }
 
 void ObjectBody::RebuildTriggers(const std::vector<const Collider*>& colliders) {
@@ -227,6 +243,9 @@ void ObjectBody::Teleport() {
 
 void ObjectBody::WriteBack() {
     if (!dynamic_ || !inWorld_) return;
+    // A body frozen on every axis goes only where the game puts it; writing its pose back would only
+    // add rounding to a transform that the game (or a parent's motion) keeps exact.
+    if (Frozen()) return;
     // One more write after falling asleep: the step that put it to sleep still moved it.
     const bool awake = body_->isActive();
     if (!awake && !awake_) return;
@@ -238,6 +257,10 @@ void ObjectBody::WriteBack() {
     t.SetPosition(FromBullet(pose.getOrigin()));
     syncedVersion_ = t.version();
     for (auto& volume : triggers_) volume->MoveTo(pose);
+}
+
+bool ObjectBody::Frozen() const {
+    return body_->getLinearFactor().isZero() && body_->getAngularFactor().isZero();
 }
 
 std::optional<Sweep> ObjectBody::LastSweep() const {

@@ -39,6 +39,9 @@ public:
     void FollowTransform();
     // After a step: a dynamic body's pose goes back to the transform.
     void WriteBack();
+    // Out of the world and back in as it was (see PhysicsWorld::Restart); nothing is woken.
+    void Detach();
+    void Rejoin();
     // The dynamic body, or nothing for static colliders and kinematic bodies.
     btRigidBody* dynamicBody() const { return dynamic_ ? body_.get() : nullptr; }
     // The stretch the body covered in the last step if it moved fast enough to skip through a volume.
@@ -50,6 +53,8 @@ private:
     void RebuildTriggers(const std::vector<const Collider*>& colliders);
     void ConfigureBody(const Rigidbody* settings, int& group, int& mask);
     void Teleport();
+    // A dynamic body with every axis frozen.
+    bool Frozen() const;
     btTransform ObjectPose() const;
     btTransform BodyPose(const btTransform& objectPose) const;
     void WakeBodiesTouching(const btCollisionObject& o);
@@ -61,6 +66,9 @@ private:
     // Kept across rebuilds, so that a dynamic body keeps its velocity through them.
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;
+    bool detached_ = false;
+    int group_ = 0;
+    int mask_ = 0;
     bool dynamic_ = false;
     bool awake_ = false;
     std::vector<std::unique_ptr<TriggerVolume>> triggers_;

@@ -6,6 +6,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -26,20 +27,28 @@ struct PhysicsWorld::Impl {
     void Refresh(GameObject& object, const Component* leaving = nullptr);
     physics::ObjectBody* Find(const GameObject& object) const;
     void Step(float seconds);
+    // See PhysicsWorld::Restart.
+    void Restart();
     btDiscreteDynamicsWorld& world() { return world_; }
 
 private:
-    void ReportEntry(GameObject& trigger, GameObject& other);
-
-    Scene& scene_;
     // Each world has its own of every Bullet part, so two scenes can step on two threads. Bullet's
     // globals stay untouched: no contact callback (gContactAddedCallback and its kin are process-wide)
     // and no global tuning; what Bullet itself writes to globals are statistics counters only.
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    physics::SteppedWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    struct Bullet {
+        btDefaultCollisionConfiguration configuration;
+        btCollisionDispatcher dispatcher{&configuration};
+        btDbvtBroadphase broadphase;
+        btSequentialImpulseConstraintSolver solver;
+        physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    };
+
+    void Configure(const btVector3& gravity);
+    void ReportEntry(GameObject& trigger, GameObject& other);
+
+    Scene& scene_;
+    std::optional<Bullet> bullet_{std::in_place};
+    physics::SteppedWorld& world_ = bullet_->world;
     // In the order the objects entered, so that every pass over them runs the same way each run;
     // declared last, so that the bodies leave the world before it goes.
     std::list<physics::ObjectBody> bodies_;

@@ -7,11 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/FramePacer.h"
 
 namespace engine {
 
 namespace {
-using RealClock = std::chrono::steady_clock;
+using RealClock = FramePacer::Clock;
 
 float SecondsBetween(RealClock::time_point a, RealClock::time_point b) {
     return std::chrono::duration<float>(b - a).count();
@@ -24,42 +25,60 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     window.SetOverlays(&services.overlays());
     services.UseLog(scene.log());
     const int limit = options.benchFrames > 0 ? options.benchFrames : options.frames;
-    // Without vsync (a virtual display) an open-ended run still keeps to the display's rate.
-    const bool pace = limit == 0 && !window.vsync();
-    const int rate = scene.screen().refreshRate() > 0 ? scene.screen().refreshRate() : 60;
-    const auto frameBudget = std::chrono::duration_cast<RealClock::duration>(
-        std::chrono::duration<float>(1.0f / static_cast<float>(rate)));
+    // Pictures and benchmarks run their fixed frames back to back; everything else keeps the
+    // game's frames to the wall clock.
+    const bool paced = options.fixedFrameSeconds <= 0;
+    const float seconds = paced ? FramePacer::FrameSeconds() : options.fixedFrameSeconds;
+    FramePacer pacer;
     int result = 0;
     const RealClock::time_point start = RealClock::now();
-    RealClock::time_point last = start;
+    pacer.Restart(start);
     int frame = 0;
-    while ((limit == 0 || frame < limit) && window.PollInput(scene)) {
-        if (!window.drawing()) {
-            // Away: the game stands still, and the time away does not count as a frame.
+    bool running = true;
+    while (running && (limit == 0 || frame < limit)) {
+        const int due = paced ? pacer.FramesDue(RealClock::now()) : 1;
+        if (due == 0) {
+            // The input is read only right before a game frame, so no movement of the finger is
+            // read and then dropped.
+            std::this_thread::sleep_until(pacer.NextDue());
+            continue;
+        }
+        bool away = false;
+        // A display slower than the game gets several game frames per picture; each reads its own
+        // input (the later ones find none), so a drag adds up the same either way.
+        for (int i = 0; i < due && (limit == 0 || frame < limit); ++i) {
+            if (!window.PollInput(scene)) {
+                running = false;
+                break;
+            }
+            if (!window.drawing()) {
+                away = true;
+                break;
+            }
+            services.Tick(seconds);
+            if (options.beforeFrame) options.beforeFrame(frame);
+            scene.Frame(seconds);
+            ++frame;
+        }
+        if (!running) break;
+        if (away) {
+            // The game stands still, and the time away does not count; a window uncovered meanwhile
+            // shows the game as it was left.
             if (window.TakeRepaint()) {
                 window.Render(scene);
                 window.Present();
             }
             window.WaitForEvents(100);
-            last = RealClock::now();
+            pacer.Restart(RealClock::now());
             continue;
         }
-        const RealClock::time_point now = RealClock::now();
-        const float seconds =
-            options.fixedFrameSeconds > 0 ? options.fixedFrameSeconds : SecondsBetween(last, now);
-        last = now;
-        services.Tick(seconds);
-        if (options.beforeFrame) options.beforeFrame(frame);
-        scene.Frame(seconds);
         window.Render(scene);
-        ++frame;
         if (frame == limit && !options.screenshotPath.empty() &&
             !window.SaveScreenshot(options.screenshotPath)) {
             scene.log().LogError("SCREENSHOT: cannot write " + options.screenshotPath);
             result = 1;
         }
         window.Present();
-        if (pace) std::this_thread::sleep_until(now + frameBudget);
     }
     if (options.benchFrames > 0) {
         float total = SecondsBetween(start, RealClock::now());

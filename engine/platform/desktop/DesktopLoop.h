@@ -1,6 +1,7 @@
 #pragma once
-// The desktop program's frame loop: input, one frame of the game on the real clock, the
-// services' frame, drawing, and the swap, until the game quits or a frame limit is reached.
+// The desktop program's frame loop: input, the game's frames at 60 a second of the wall clock
+// whatever the display's refresh rate (FramePacer), the services' frame, drawing, and the swap,
+// until the game quits or a frame limit is reached.
 //   engine::DesktopRunOptions run;
 //   run.frames = 120;  run.screenshotPath = "menu.png";           // a picture after 120 frames
 //   run.beforeFrame = [&](int frame) { script.ApplyNextFrame(scene.input()); };
@@ -17,10 +18,12 @@ class DesktopWindow;
 class DesktopServices;
 
 struct DesktopRunOptions {
-    int frames = 0;               // frames to run; 0 runs until the game quits
-    std::string screenshotPath;   // when set, the last frame is written there as a PNG
-    int benchFrames = 0;          // when set, runs this many frames and prints frames per second
-    float fixedFrameSeconds = 0;  // when set, every frame lasts this long (repeatable pictures)
+    int frames = 0;              // frames to run; 0 runs until the game quits
+    std::string screenshotPath;  // when set, the last frame is written there as a PNG
+    int benchFrames = 0;         // when set, runs this many frames and prints frames per second
+    // When set, every frame lasts this long and the frames run back to back, unpaced (repeatable
+    // pictures, benchmarks).
+    float fixedFrameSeconds = 0;
     // Called before each frame of the game, after the window's input is in; a scripted session
     // may replace that input here. `frame` counts from 0.
     std::function<void(int frame)> beforeFrame;

@@ -82,6 +82,7 @@ Platform DesktopServices::platform() {
 }
 
 void DesktopServices::UseLog(DebugLog& log) {
+    log.Absorb(startupLog_);
     parts_->db.SetLog(log);
     parts_->games.SetLog(log);
     parts_->review.SetLog(log);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/DebugLog.h"
+#include "engine/storage/internal/SaveFile.h"
 
 namespace engine {
 
@@ -14,10 +15,27 @@ const char* kSchema =
     "  PRIMARY KEY (board, player));"
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, percent REAL NOT NULL, "
     "  reached_at TEXT NOT NULL DEFAULT '');"
-    "CREATE TABLE IF NOT EXISTS consent (id INTEGER PRIMARY KEY CHECK (id = 1), answer TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS consent (id INTEGER PRIMARY KEY CHECK (id = 1), answer TEXT NOT NULL);"
+    // The board is read best first and a rank is a count of better scores: both walk this index.
+    "CREATE INDEX IF NOT EXISTS leaderboard_by_score ON leaderboard (board, score DESC, player);";
 
-// A prepared statement that finalizes itself; binding and stepping report through the log.
-class Statement {
+// The tables come with IF NOT EXISTS, so an older file gains what it lacks; a table of the same
+// name but another shape makes the index fail, and the file is taken for damaged.
+int PrepareServices(sqlite3* db, bool create, std::string& why) {
+    if (!create) return SQLITE_OK;
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, kSchema, nullptr, nullptr, &error);
+    if (error) why = error;
+    sqlite3_free(error);
+    return rc;
+}
+
+const SaveFileKind kServices{"SERVICES", &PrepareServices};
+
+}  // namespace
+
+// A prepared statement that finalizes itself.
+class LocalServicesDatabase::Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
         if (db_ && sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
@@ -56,57 +74,47 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-}  // namespace
-
-struct LocalServicesDatabase::Db {
-    sqlite3* handle = nullptr;
-    ~Db() { sqlite3_close(handle); }
-};
-
 LocalServicesDatabase::LocalServicesDatabase(const std::string& path, DebugLog& log)
-    : db_(std::make_unique<Db>()), log_(&log) {
-    if (sqlite3_open(path.c_str(), &db_->handle) != SQLITE_OK) {
-        log_->LogError("SERVICES: cannot open " + path + " (" + sqlite3_errmsg(db_->handle) +
-                       "); leaderboard, achievements and consent are kept for this run only");
-        sqlite3_close(db_->handle);
-        db_->handle = nullptr;
-        sqlite3_open(":memory:", &db_->handle);
-    }
-    sqlite3_busy_timeout(db_->handle, 2000);
-    Exec("set the journal", "PRAGMA journal_mode=WAL;");
-    if (!Exec("create the tables", kSchema)) {
-        sqlite3_close(db_->handle);
-        db_->handle = nullptr;
-        if (sqlite3_open(":memory:", &db_->handle) == SQLITE_OK) Exec("create the tables", kSchema);
-    }
-}
+    : file_(SaveFile::Open(path, kServices, log)), log_(&log) {}
 
 LocalServicesDatabase::~LocalServicesDatabase() = default;
 
-bool LocalServicesDatabase::Exec(const std::string& what, const std::string& sql) const {
-    char* error = nullptr;
-    if (sqlite3_exec(db_->handle, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
-    log_->LogError("SERVICES: cannot " + what + ": " + (error ? error : "unknown error"));
-    sqlite3_free(error);
+void LocalServicesDatabase::SetLog(DebugLog& log) {
+    log_ = &log;
+    file_->SetLog(log);
+}
+
+bool LocalServicesDatabase::Change(const std::string& what, const std::function<bool(Statement&)>& run,
+                                   const char* sql) {
+    for (int tries = 0; tries < 2; ++tries) {
+        Statement s(file_->db(), sql);
+        if (run(s)) return true;
+        if (!file_->saving()) {
+            log_->LogError("SERVICES: cannot " + what + ": " + s.Error());
+            return false;
+        }
+        file_->StopSaving(what + ": " + s.Error());
+    }
     return false;
 }
 
 bool LocalServicesDatabase::SubmitScore(const std::string& board, const std::string& player,
                                         std::int64_t score) {
-    Statement s(db_->handle,
-                "INSERT INTO leaderboard (board, player, score) VALUES (?1, ?2, ?3) "
-                "ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, "
-                "updated_at = excluded.updated_at WHERE excluded.score > leaderboard.score");
-    if (s.Bind(1, board).Bind(2, player).Bind(3, score).Done()) return true;
-    log_->LogError("SERVICES: cannot store the score of " + player + " on " + board + ": " + s.Error());
-    return false;
+    return Change(
+        "store the score of " + player + " on " + board,
+        [&](Statement& s) { return s.Bind(1, board).Bind(2, player).Bind(3, score).Done(); },
+        "INSERT INTO leaderboard (board, player, score) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, "
+        "updated_at = excluded.updated_at WHERE excluded.score > leaderboard.score");
 }
 
+// Only the rows shown are ranked, each by a count over the index that stops at its own score.
 std::vector<ScoreRow> LocalServicesDatabase::TopScores(const std::string& board, int limit) const {
-    Statement s(db_->handle,
-                "SELECT player, score, (SELECT COUNT(*) FROM leaderboard b WHERE b.board = a.board AND "
-                "b.score > a.score) + 1 FROM leaderboard a WHERE board = ?1 ORDER BY score DESC, player "
-                "LIMIT ?2");
+    Statement s(file_->db(),
+                "SELECT player, score, (SELECT COUNT(*) FROM leaderboard b WHERE b.board = ?1 AND "
+                "b.score > a.score) + 1 FROM (SELECT player, score FROM leaderboard "
+                "WHERE board = ?1 ORDER BY score DESC, player LIMIT ?2) a "
+                "ORDER BY score DESC, player");
     s.Bind(1, board).Bind(2, static_cast<std::int64_t>(limit));
     std::vector<ScoreRow> rows;
     while (s.Row()) rows.push_back({s.Text(0), s.Int(1), static_cast<int>(s.Int(2))});
@@ -115,7 +123,7 @@ std::vector<ScoreRow> LocalServicesDatabase::TopScores(const std::string& board,
 
 std::optional<ScoreRow> LocalServicesDatabase::PlayerScore(const std::string& board,
                                                            const std::string& player) const {
-    Statement s(db_->handle,
+    Statement s(file_->db(),
                 "SELECT player, score, (SELECT COUNT(*) FROM leaderboard b WHERE b.board = a.board AND "
                 "b.score > a.score) + 1 FROM leaderboard a WHERE board = ?1 AND player = ?2");
     s.Bind(1, board).Bind(2, player);
@@ -124,38 +132,37 @@ std::optional<ScoreRow> LocalServicesDatabase::PlayerScore(const std::string& bo
 }
 
 bool LocalServicesDatabase::RecordAchievement(const std::string& id, double percent, const std::string& now) {
-    Statement s(db_->handle,
-                "INSERT INTO achievements (id, percent, reached_at) VALUES (?1, ?2, CASE WHEN ?2 >= 100 "
-                "THEN ?3 ELSE '' END) ON CONFLICT (id) DO UPDATE SET "
-                "reached_at = CASE WHEN achievements.reached_at = '' AND excluded.percent >= 100 THEN ?3 "
-                "ELSE achievements.reached_at END, percent = MAX(achievements.percent, excluded.percent)");
-    if (s.Bind(1, id).Bind(2, percent).Bind(3, now).Done()) return true;
-    log_->LogError("SERVICES: cannot store the achievement " + id + ": " + s.Error());
-    return false;
+    return Change(
+        "store the achievement " + id,
+        [&](Statement& s) { return s.Bind(1, id).Bind(2, percent).Bind(3, now).Done(); },
+        "INSERT INTO achievements (id, percent, reached_at) VALUES (?1, ?2, CASE WHEN ?2 >= 100 "
+        "THEN ?3 ELSE '' END) ON CONFLICT (id) DO UPDATE SET "
+        "reached_at = CASE WHEN achievements.reached_at = '' AND excluded.percent >= 100 THEN ?3 "
+        "ELSE achievements.reached_at END, percent = MAX(achievements.percent, excluded.percent)");
 }
 
 std::vector<AchievementRow> LocalServicesDatabase::Achievements() const {
-    Statement s(db_->handle, "SELECT id, percent, reached_at FROM achievements ORDER BY reached_at, id");
+    Statement s(file_->db(), "SELECT id, percent, reached_at FROM achievements ORDER BY reached_at, id");
     std::vector<AchievementRow> rows;
     while (s.Row()) rows.push_back({s.Text(0), s.Real(1), s.Text(2)});
     return rows;
 }
 
 std::optional<std::string> LocalServicesDatabase::Consent() const {
-    Statement s(db_->handle, "SELECT answer FROM consent WHERE id = 1");
+    Statement s(file_->db(), "SELECT answer FROM consent WHERE id = 1");
     if (!s.Row()) return std::nullopt;
     return s.Text(0);
 }
 
 bool LocalServicesDatabase::SetConsent(const std::string& answer) {
-    Statement s(db_->handle, "INSERT OR REPLACE INTO consent (id, answer) VALUES (1, ?1)");
-    if (s.Bind(1, answer).Done()) return true;
-    log_->LogError("SERVICES: cannot store the consent answer: " + s.Error());
-    return false;
+    return Change(
+        "store the consent answer", [&](Statement& s) { return s.Bind(1, answer).Done(); },
+        "INSERT OR REPLACE INTO consent (id, answer) VALUES (1, ?1)");
 }
 
 bool LocalServicesDatabase::ClearConsent() {
-    return Exec("forget the consent answer", "DELETE FROM consent;");
+    return Change(
+        "forget the consent answer", [](Statement& s) { return s.Done(); }, "DELETE FROM consent");
 }
 
 }  // namespace engine

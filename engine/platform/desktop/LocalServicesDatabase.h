@@ -1,9 +1,11 @@
 #pragma once
 // What the desktop's local platform services keep between runs, in its own SQLite file beside the
 // saved progress (services.db): the leaderboards, the achievements with the time each was
-// reached, and the advertising consent. A file that cannot be opened is reported once and the
-// services keep their records in memory for this run; the game never notices.
+// reached, and the advertising consent. The file is opened as the saved progress is: a damaged
+// one is moved aside and replaced, one that cannot be written is read and the services keep
+// their records in memory for this run, each reported once; the game never notices.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 namespace engine {
 
 class DebugLog;
+class SaveFile;
 
 struct ScoreRow {
     std::string player;
@@ -49,12 +52,13 @@ public:
     bool ClearConsent();
 
     // Where the current log lines go (the scene's, once it runs).
-    void SetLog(DebugLog& log) { log_ = &log; }
+    void SetLog(DebugLog& log);
 
 private:
-    struct Db;
-    bool Exec(const std::string& what, const std::string& sql) const;
-    std::unique_ptr<Db> db_;
+    class Statement;
+    // Runs a change; when the file refuses it, once more on the copy in memory.
+    bool Change(const std::string& what, const std::function<bool(Statement&)>& run, const char* sql);
+    std::unique_ptr<SaveFile> file_;
     DebugLog* log_;
 };
 

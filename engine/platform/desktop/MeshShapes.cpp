@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -65,6 +66,27 @@ MeshData Plane() {
     return b.Done();
 }
 
+// A flat dart pointing along +x, notched at the back so that a row of them reads as chevrons even
+// seen at a grazing angle (the aim guide): the top, the bottom and the four sides of a prism one
+// unit thick before scaling.
+MeshData Arrow() {
+    Builder b;
+    const float h = 0.5f;
+    // Counter-clockwise from above: the tip, a back corner, the notch, the other back corner.
+    const Vector3 outline[] = {{0.5f, 0, 0}, {-0.5f, 0, -0.5f}, {-0.1f, 0, 0}, {-0.5f, 0, 0.5f}};
+    const Vector3 up{0, h, 0};
+    b.Face({outline[0] + up, outline[1] + up, outline[2] + up}, {0, 1, 0});
+    b.Face({outline[0] + up, outline[2] + up, outline[3] + up}, {0, 1, 0});
+    b.Face({outline[2] - up, outline[1] - up, outline[0] - up}, {0, -1, 0});
+    b.Face({outline[3] - up, outline[2] - up, outline[0] - up}, {0, -1, 0});
+    for (std::size_t i = 0; i < std::size(outline); ++i) {
+        Vector3 p = outline[i], q = outline[(i + 1) % std::size(outline)];
+        Vector3 outward = Vector3::Cross(q - p, {0, 1, 0}).normalized();
+        b.Face({p - up, q - up, q + up, p + up}, outward);
+    }
+    return b.Done();
+}
+
 MeshData Sphere() {
     constexpr int kRings = 14, kSegments = 24;
     Builder b;
@@ -112,7 +134,7 @@ MeshData Cylinder() {
 }  // namespace
 
 const std::vector<std::string>& MeshNames() {
-    static const std::vector<std::string> kNames{"box", "sphere", "ramp", "cylinder", "plane"};
+    static const std::vector<std::string> kNames{"box", "sphere", "ramp", "cylinder", "plane", "arrow"};
     return kNames;
 }
 
@@ -122,6 +144,7 @@ std::optional<MeshData> MakeMesh(const std::string& name) {
     if (name == "ramp") return Ramp();
     if (name == "cylinder") return Cylinder();
     if (name == "plane") return Plane();
+    if (name == "arrow") return Arrow();
     return std::nullopt;
 }
 

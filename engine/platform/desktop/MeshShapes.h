@@ -2,7 +2,8 @@
 // The meshes the renderer knows by name, made in code, unit sized around the object's origin and
 // sized by its scale: "box" (side 1), "sphere" (diameter 1), "cylinder" (diameter 1, height 1
 // along y), "plane" (1 x 1 in x and z, facing +y) and "ramp" (a wedge on the box's bottom face
-// whose top edge runs along z at x = -0.5, so its slope falls towards +x, as the track does).
+// whose top edge runs along z at x = -0.5, so its slope falls towards +x, as the track does) and
+// "arrow" (a flat dart in x and z pointing along +x, notched at the back, one unit thick along y).
 // Triangles wind counter-clockwise about their outward normal in the engine's axes.
 #include <cstdint>
 #include <optional>

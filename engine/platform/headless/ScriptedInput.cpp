@@ -45,13 +45,23 @@ void ScriptedInput::Tap(Vector2 at) {
     Release(at);
 }
 
-void ScriptedInput::Drag(Vector2 from, float dx, float dy, int frames) {
+void ScriptedInput::Move(float dx, float dy, int frames) {
+    if (!fingerDown_) return;
     int steps = std::max(frames, 1);
+    Vector2 from = fingerAt_;
     Vector2 step{dx / steps, -dy / steps};
-    Press(from);
     for (int i = 1; i <= steps; ++i)
         Push({true, FingerAt(from + step * static_cast<float>(i), TouchPhase::Moved, step), false});
-    Release(from + step * static_cast<float>(steps));
+}
+
+void ScriptedInput::Lift() {
+    if (fingerDown_) Release(fingerAt_);
+}
+
+void ScriptedInput::Drag(Vector2 from, float dx, float dy, int frames) {
+    Press(from);
+    Move(dx, dy, frames);
+    Lift();
 }
 
 void ScriptedInput::BackKey() {

@@ -4,6 +4,7 @@
 // it is (a stationary touch). The pointer follows the finger.
 //   input.Tap({640, 360});                    // Began, then Ended: two frames
 //   input.Drag({300, 400}, 0, 120, 10);       // Began, 10 Moved frames of (0, -12), Ended
+//   input.Press({300, 400}); input.Move(0, 120, 10);   // the same stroke, the finger still down
 //   while (!input.idle()) { input.ApplyNextFrame(scene.input()); scene.Frame(1 / 60.0f); }
 #include <deque>
 #include <optional>
@@ -20,6 +21,11 @@ public:
     void Release(Vector2 at);
     // Press, then release at the same point on the next frame.
     void Tap(Vector2 at);
+    // The held finger moves `dx` pixels right and `dy` pixels down the screen over `frames` frames
+    // of equal steps (at least one), and stays down; nothing when no finger is down.
+    void Move(float dx, float dy, int frames);
+    // The held finger comes up where it is (one frame); nothing when no finger is down.
+    void Lift();
     // A one-finger drag from `from`, `dx` pixels right and `dy` pixels down the screen over
     // `frames` frames of equal steps (at least one): Began, the Moved frames, Ended at the end
     // point. Screen y grows upwards, so each step's deltaPosition.y is -dy / frames.

@@ -1,7 +1,7 @@
 #pragma once
 // Private to engine/platform/desktop: a linked GLSL program from shader bodies. Every shader is
 // written for GLSL 3.30 core and OpenGL ES 3.00 alike; only kGlslVersion differs between them.
-#include <epoxy/gl.h>
+#include "engine/platform/desktop/internal/GlApi.h"
 
 #include <string>
 #include <unordered_map>
@@ -12,7 +12,11 @@ class DebugLog;
 
 namespace engine::gl {
 
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kGlslVersion = "#version 300 es\n";
+#else
 inline constexpr const char* kGlslVersion = "#version 330 core\n";
+#endif
 
 class Program {
 public:

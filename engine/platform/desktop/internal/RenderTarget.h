@@ -2,7 +2,7 @@
 // Private to engine/platform/desktop: the picture at the game's render size (the start-up's
 // resolution rule sets it), drawn off screen and then scaled into the window with bars where
 // the shapes differ.
-#include <epoxy/gl.h>
+#include "engine/platform/desktop/internal/GlApi.h"
 
 #include "engine/platform/desktop/ViewportFit.h"
 

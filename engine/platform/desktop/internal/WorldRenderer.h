@@ -5,7 +5,7 @@
 // billboards. Meshes of one kind draw in one instanced call per pass, and objects outside the
 // view (the parked walls far down +z) are left out before anything reaches the GPU.
 // The sun shines along the forward axis of the object named "Sun" when the scene has one.
-#include <epoxy/gl.h>
+#include "engine/platform/desktop/internal/GlApi.h"
 
 #include <memory>
 #include <set>

@@ -1,0 +1,241 @@
+#include "engine/platform/web/WebCanvas.h"
+
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/DebugLog.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/desktop/OverlayStack.h"
+#include "engine/platform/desktop/TouchStream.h"
+#include "engine/platform/desktop/ViewportFit.h"
+#include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/UiRenderer.h"
+#include "engine/platform/desktop/internal/WorldRenderer.h"
+#include "engine/platform/web/WebAudio.h"
+
+namespace engine {
+
+namespace {
+const char* const kCanvas = "#canvas";
+
+enum class Press { Down, Move, Up };
+
+// An event as it arrived, in drawable pixels (y up); the frame's input is made from them.
+struct PointerEvent {
+    Press press;
+    PointerSource source;
+    long long finger;
+    Vector2 at;
+};
+}  // namespace
+
+struct WebCanvas::Impl {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    DebugLog* log = nullptr;
+    std::unique_ptr<gl::WorldRenderer> world;
+    std::unique_ptr<gl::UiRenderer> ui;
+    gl::RenderTarget target;
+    std::shared_ptr<WebAudio> audio;
+    OverlayStack* overlays = nullptr;
+    TouchStream touches;
+    std::vector<PointerEvent> events;
+    Vector2 pointer;  // drawable pixels, y up
+    int width = 0, height = 0;
+    double pixelRatio = 1;
+    bool back = false;
+    bool visible = true;
+
+    ~Impl() {
+        if (context) emscripten_webgl_destroy_context(context);
+    }
+
+    // Follows the page: the drawing buffer is the canvas's CSS size at the device's density.
+    void FitToPage() {
+        double cssW = 0, cssH = 0;
+        emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+        pixelRatio = emscripten_get_device_pixel_ratio();
+        if (!(pixelRatio > 0)) pixelRatio = 1;
+        const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio)));
+        const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio)));
+        if (w != width || h != height) {
+            width = w;
+            height = h;
+            emscripten_set_canvas_element_size(kCanvas, w, h);
+        }
+    }
+    // CSS pixels from the page's top-left (the canvas fills the window from there).
+    Vector2 FromPage(double x, double y) const {
+        return {static_cast<float>(x * pixelRatio), static_cast<float>(height - y * pixelRatio)};
+    }
+    ViewportFit Fit(float pictureW, float pictureH) const {
+        return ViewportFit::Of(pictureW, pictureH, static_cast<float>(width), static_cast<float>(height));
+    }
+    ViewportFit ScreenFit(Scene& scene) const {
+        const Screen& s = scene.screen();
+        return Fit(static_cast<float>(s.width()), static_cast<float>(s.height()));
+    }
+    void Show(bool on) {
+        visible = on;
+        if (!on) {
+            touches.Cancel();
+            events.clear();
+        }
+        if (audio) audio->SetPaused(!on);
+    }
+
+    static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+        auto& w = *static_cast<Impl*>(self);
+        if (!w.visible) return EM_FALSE;
+        w.pointer = w.FromPage(e->clientX, e->clientY);
+        if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
+            w.events.push_back({Press::Move, PointerSource::Mouse, 0, w.pointer});
+        else if (e->button == 0)
+            w.events.push_back({type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Press::Down : Press::Up,
+                                PointerSource::Mouse, 0, w.pointer});
+        return EM_FALSE;
+    }
+    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+        auto& w = *static_cast<Impl*>(self);
+        if (!w.visible) return EM_TRUE;
+        const Press press = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? Press::Down
+                            : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? Press::Move
+                                                                 : Press::Up;
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            Vector2 at = w.FromPage(t.clientX, t.clientY);
+            if (press != Press::Move) w.pointer = at;
+            w.events.push_back({press, PointerSource::Finger, t.identifier, at});
+        }
+        // Taken here: no emulated mouse events, no scrolling or zooming of the page.
+        return EM_TRUE;
+    }
+    static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+        if (e->repeat || std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
+        static_cast<Impl*>(self)->back = true;
+        return EM_TRUE;
+    }
+    static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+        static_cast<Impl*>(self)->Show(!e->hidden);
+        return EM_FALSE;
+    }
+};
+
+std::unique_ptr<WebCanvas> WebCanvas::Open(DebugLog& log, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->log = &log;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_FALSE;
+    impl->context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (impl->context <= 0) {
+        error = "this browser has no WebGL 2";
+        return nullptr;
+    }
+    emscripten_webgl_make_context_current(impl->context);
+    impl->FitToPage();
+    impl->world = std::make_unique<gl::WorldRenderer>(log);
+    impl->ui = std::make_unique<gl::UiRenderer>(log);
+    impl->audio = std::make_shared<WebAudio>(log);
+
+    Impl* self = impl.get();
+    emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, &Impl::OnMouse);
+    // Up and move come from the whole window, so a drag that leaves the canvas still ends.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
+    emscripten_set_touchend_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnKey);
+    emscripten_set_visibilitychange_callback(self, EM_TRUE, &Impl::OnVisibility);
+    return std::unique_ptr<WebCanvas>(new WebCanvas(std::move(impl)));
+}
+
+WebCanvas::WebCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WebCanvas::~WebCanvas() = default;
+
+void WebCanvas::Attach(Scene& scene) {
+    impl_->log = &scene.log();
+    impl_->world->SetLog(scene.log());
+    impl_->audio->SetLog(scene.log());
+    if (!scene.begun())
+        scene.screen().Reset(impl_->width, impl_->height, ScreenOrientation::LandscapeLeft, 60);
+    std::weak_ptr<WebAudio> audio = impl_->audio;
+    scene.audio().SetSink([audio](const PlayedSound& sound) {
+        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
+    });
+}
+
+void WebCanvas::SetOverlays(OverlayStack* overlays) {
+    impl_->overlays = overlays;
+}
+
+void WebCanvas::PressBack() {
+    impl_->back = true;
+}
+
+void WebCanvas::PollInput(Scene& scene) {
+    Impl& w = *impl_;
+    w.FitToPage();
+    Overlay* overlay = w.overlays ? w.overlays->top() : nullptr;
+    if (overlay) w.touches.Cancel();
+    const ViewportFit screen = w.ScreenFit(scene);
+    for (const PointerEvent& e : w.events) {
+        if (overlay) {
+            // An open overlay takes the clicks, in its own 1280x720 reference.
+            if (e.press == Press::Up) w.overlays->Click(w.Fit(1280, 720).ToPicture(e.at));
+            continue;
+        }
+        const Vector2 p = screen.ToPicture(e.at);
+        if (e.press == Press::Down) w.touches.Down(e.source, e.finger, p);
+        if (e.press == Press::Move) w.touches.Move(e.source, e.finger, p);
+        if (e.press == Press::Up) w.touches.Up(e.source, e.finger, p);
+    }
+    w.events.clear();
+    bool back = std::exchange(w.back, false);
+    if (overlay && back) {
+        w.overlays->Back();
+        back = false;
+    }
+    std::vector<Touch> touches;
+    if (std::optional<Touch> t = w.touches.NextFrame()) touches.push_back(*t);
+    scene.input().SetFrame(std::move(touches), screen.ToPicture(w.pointer), back);
+}
+
+void WebCanvas::Render(Scene& scene) {
+    Impl& w = *impl_;
+    if (!w.visible) return;
+    w.world->SetLog(scene.log());
+    const int sw = scene.screen().width() > 0 ? scene.screen().width() : w.width;
+    const int sh = scene.screen().height() > 0 ? scene.screen().height() : w.height;
+    const ViewportFit fit = w.Fit(static_cast<float>(sw), static_cast<float>(sh));
+    if (sw == w.width && sh == w.height) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        w.world->Draw(scene, sw, sh);
+    } else {
+        w.target.Bind(sw, sh);
+        w.world->Draw(scene, sw, sh);
+        w.target.BlitToWindow(fit, w.width, w.height);
+    }
+    w.ui->Draw(scene, w.overlays, {w.width, w.height, fit, w.pointer});
+}
+
+bool WebCanvas::visible() const {
+    return impl_->visible;
+}
+
+Vector2 WebCanvas::ToPage(Scene& scene, Vector2 screenPoint) const {
+    const Impl& w = *impl_;
+    const Vector2 d = w.ScreenFit(scene).ToWindow(screenPoint);
+    return {static_cast<float>(d.x / w.pixelRatio), static_cast<float>((w.height - d.y) / w.pixelRatio)};
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Reads the 8-bit RGB or RGBA PNGs the browser's screenshots are: pixels as {r, g, b} from 0 to 1.
+"use strict";
+const zlib = require("zlib");
+
+function paeth(a, b, c) {
+  const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+function readPng(buffer) {
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < buffer.length;) {
+    const length = buffer.readUInt32BE(at), type = buffer.toString("ascii", at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      const colourType = body[9];
+      if (body[8] !== 8 || (colourType !== 2 && colourType !== 6) || body[12] !== 0)
+        throw new Error("png: only 8-bit RGB or RGBA without interlacing");
+      channels = colourType === 6 ? 4 : 3;
+    } else if (type === "IDAT") {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels, pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const predictor = [0, a, b, (a + b) >> 1, paeth(a, b, c)][filter];
+      pixels[y * stride + x] = (line[x] + predictor) & 0xff;
+    }
+  }
+  return {
+    width,
+    height,
+    at(x, y) {
+      const i = y * stride + x * channels;
+      return {r: pixels[i] / 255, g: pixels[i + 1] / 255, b: pixels[i + 2] / 255};
+    },
+    distinctColours() {
+      const seen = new Set();
+      for (let i = 0; i < pixels.length; i += channels) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      return seen.size;
+    },
+  };
+}
+
+module.exports = {readPng};
