@@ -6,6 +6,7 @@
 #include "app/GameRegistry.h"
 #include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
@@ -69,6 +70,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
+    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
@@ -91,7 +93,7 @@ void GameSession::Load() {
 
 void GameSession::Begin() {
     Load();
-    scene_->Begin();
+    engine::SceneRunner(*scene_).Begin();
 }
 
 void GameSession::RunFrames(int frames) {
@@ -99,6 +101,6 @@ void GameSession::RunFrames(int frames) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        scene_->Frame(frameSeconds());
+        engine::SceneRunner(*scene_).Frame(frameSeconds());
     }
 }

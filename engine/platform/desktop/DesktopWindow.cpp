@@ -146,6 +146,7 @@ void DesktopWindow::Attach(Scene& scene) {
 bool DesktopWindow::PollInput(Scene& scene) {
     Impl& w = *impl_;
     bool back = false;
+    Vector2 wheel;
     Overlay* overlay = overlays_ ? overlays_->top() : nullptr;
     if (overlay) w.touches.Cancel();
     auto press = [&](PointerSource source, long long finger, Vector2 at, bool down) {
@@ -193,6 +194,12 @@ bool DesktopWindow::PollInput(Scene& scene) {
                     w.FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 press(PointerSource::Mouse, 0, w.pointer, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which == SDL_TOUCH_MOUSEID || overlay) break;
+                // Some systems turn the wheel the other way round ("natural" scrolling) and say so.
+                wheel = wheel + Vector2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} *
+                                    (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 w.pointer =
@@ -227,7 +234,7 @@ bool DesktopWindow::PollInput(Scene& scene) {
     }
     std::vector<Touch> touches;
     if (std::optional<Touch> t = w.touches.NextFrame()) touches.push_back(*t);
-    scene.input().SetFrame(std::move(touches), w.ScreenFit(scene).ToPicture(w.pointer), back);
+    scene.input().SetFrame(std::move(touches), w.ScreenFit(scene).ToPicture(w.pointer), back, wheel);
     return !scene.application().quitRequested();
 }
 

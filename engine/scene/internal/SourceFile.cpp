@@ -1,11 +1,11 @@
-#include "engine/scene/SourceFile.h"
+#include "engine/scene/internal/SourceFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/DataSite.h"
-#include "engine/scene/JsonText.h"
+#include "engine/scene/internal/DataSite.h"
+#include "engine/scene/internal/JsonText.h"
 
 namespace engine::scenedata {
 

@@ -1,8 +1,8 @@
-#include "engine/scene/DataSite.h"
+#include "engine/scene/internal/DataSite.h"
 
-#include "engine/scene/JsonText.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SourceFile.h"
+#include "engine/scene/internal/JsonText.h"
+#include "engine/scene/internal/SourceFile.h"
 
 namespace engine::scenedata {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/JsonText.h"
+#include "engine/scene/internal/JsonText.h"
 
 namespace engine::scenedata {
 

@@ -1,7 +1,7 @@
-#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/internal/SceneBuilder.h"
 
 #include "engine/core/Scene.h"
-#include "engine/scene/JsonFieldSource.h"
+#include "engine/scene/internal/JsonFieldSource.h"
 #include "engine/ui/Button.h"
 
 namespace engine::scenedata {
