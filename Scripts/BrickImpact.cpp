@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace Graniteworks {
 
