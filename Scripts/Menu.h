@@ -180,6 +180,7 @@ private:
     // The shown ball when the price table has it; nothing, with an error line, otherwise.
     std::optional<int> ShownBallForSale();
     void MoveToNextLevel(const ResourceManager& counts);
+    void ShowCurrentLevelRow();
     // Asks the video component on the object tagged "ads" for a video of `rewardType`.
     void ShowAd(int rewardType);
     MenuLinks Links();

@@ -15,6 +15,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -95,6 +96,19 @@ void Menu::OnClickNextLevel() {
 void Menu::ShowLevels() {
     CheckLevels();
     SwitchDialog(MenuDialogs::Levels(LevelCount(scene())), &Controls::levelsDialogActive, true);
+    ShowCurrentLevelRow();
+}
+
+// The map opens on the row of the level the player is at, wherever the last visit left it.
+void Menu::ShowCurrentLevelRow() {
+    engine::KeyValueStore& store = scene().store();
+    const std::string level =
+        std::to_string(store.GetInt("gwk_currentLvlStg" + std::to_string(store.GetInt("gwk_currentStage"))));
+    // A map short enough to need no scroll view has none.
+    engine::GameObject* viewport = scene().Find("Viewport");
+    auto* view = viewport ? viewport->GetComponent<engine::ScrollRect>() : nullptr;
+    engine::GameObject* button = scene().Find("ButtonLvl" + level);
+    if (view && button) view->CenterOn(*button);
 }
 
 void Menu::HideLevels() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lookup.h"
 #include "engine/core/Scene.h"
+#include "engine/services/ServiceTexts.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +56,7 @@ constexpr MenuTranslateLabel kOptionalLabels[] = {
     {"EuConsentYesText", &MenuTranslateTexts::euConsentYesText},
     {"EuConsentNoText", &MenuTranslateTexts::euConsentNoText},
     {"WatchAdText", &MenuTranslateTexts::watchAd},
+    {"BackAdWarningText", &MenuTranslateTexts::okText},
 };
 
 }  // namespace
@@ -80,6 +82,33 @@ void MenuTranslate::SetLanguage(const std::string& lang) {
 void MenuTranslate::UpdateControlsLanguage() {
     for (const MenuTranslateLabel& label : kRequiredLabels) WriteLabel(label, true);
     for (const MenuTranslateLabel& label : kOptionalLabels) WriteLabel(label, false);
+    WriteServiceTexts();
+}
+
+void MenuTranslate::WriteServiceTexts() {
+    engine::ServiceTexts* platform = scene().platform().serviceTexts;
+    if (!platform) return;  // a platform without screens of its own
+    *platform = engine::ServiceTexts{
+        .videoTagline = videoTaglineText,
+        .videoCountdown = videoCountdownText,
+        .videoEarned = videoEarnedText,
+        .leaderboardTitle = leaderboardTitleText,
+        .leaderboardRank = leaderboardRankText,
+        .leaderboardNoScore = leaderboardNoScoreText,
+        .leaderboardEmpty = leaderboardEmptyText,
+        .leaderboardAchievements = leaderboardAchievementsText,
+        .close = closeText,
+        .reviewQuestion = reviewQuestionText,
+        .reviewHint = reviewHintText,
+        .reviewLater = reviewLaterText,
+        .reviewSubmit = reviewSubmitText,
+        .privacyTitle = privacyTitleText,
+        // The consent form says what the game's own consent dialog says.
+        .privacyQuestion = euConsentQuestion1Text + " " + euConsentQuestion2Text,
+        .privacyDetails = euConsentQuestion3Text,
+        .privacyYes = euConsentYesText,
+        .privacyNo = euConsentNoText,
+    };
 }
 
 const MenuTranslateTexts* MenuTranslate::TextsOf(const std::string& lang) const {

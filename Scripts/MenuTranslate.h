@@ -50,6 +50,23 @@ struct MenuTranslateTexts {
     std::string hitsText;
     std::string levelClearedText;
     std::string levelNotClearedText;
+    // The service notice's button and the words of the platform's own screens; "{}" stands for
+    // the number those screens fill in.
+    std::string okText;
+    std::string videoTaglineText;
+    std::string videoCountdownText;
+    std::string videoEarnedText;
+    std::string leaderboardTitleText;
+    std::string leaderboardRankText;
+    std::string leaderboardNoScoreText;
+    std::string leaderboardEmptyText;
+    std::string leaderboardAchievementsText;
+    std::string closeText;
+    std::string reviewQuestionText;
+    std::string reviewHintText;
+    std::string reviewLaterText;
+    std::string reviewSubmitText;
+    std::string privacyTitleText;
 
     bool operator==(const MenuTranslateTexts&) const = default;
 };
@@ -84,8 +101,9 @@ public:
     // "pr", "de", "fr", "it", "jp" and "kr" their language; any other code leaves the texts alone.
     // Then rewrites the scene's texts.
     void SetLanguage(const std::string& lang);
-    // Writes the current texts into the fixed scene texts, also of dialogs that are hidden.
-    // A missing required label is logged as an error and skipped.
+    // Writes the current texts into the fixed scene texts, also of dialogs that are hidden, and
+    // hands the platform the words of its own screens. A missing required label is logged as an
+    // error and skipped.
     void UpdateControlsLanguage();
 
     // The labels every game scene holds, in the order they are written.
@@ -98,4 +116,5 @@ private:
     // Nothing for a code outside the nine.
     const MenuTranslateTexts* TextsOf(const std::string& lang) const;
     void WriteLabel(const MenuTranslateLabel& label, bool required);
+    void WriteServiceTexts();
 };

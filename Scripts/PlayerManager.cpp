@@ -63,6 +63,9 @@ void PlayerManager::Start() {
     fillSliderActualImage = RequireNamed<engine::Image>(s, "FillSliderActual", "Image", kWho);
     textSliderTarget = RequireNamed<engine::Text>(s, "TextSliderTarget", "Text", kWho);
     s.application().OnQuit([this] { KeepResultOnQuit(); });
+    s.application().OnFocusChanged([this](bool focused) {
+        if (!focused) PauseWhenAway();
+    });
     // The main menu stands in front of the choice camera: it shows the chosen ball from the first
     // frame, as it does whenever the player comes back to it.
     OnChooseBall();

@@ -186,6 +186,9 @@ public:
     // velocity back, while a ball still in the bucket stays frozen there.
     void Pause();
     void Resume();
+    // The game stands still while its window is away; an attempt being aimed or in flight is
+    // paused with its dialog first, so that the player comes back to it.
+    void PauseWhenAway();
 
     // Results and progression.
     void OnSuccess();

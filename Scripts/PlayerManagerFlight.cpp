@@ -1,6 +1,7 @@
 // The run manager from the release of the catapult to the result: the launch, the speed measured on
 // every physics step, the cameras through the flight, the slow finish, failure and the pause.
 #include "BrickManager.h"
+#include "Controls.h"
 #include "Menu.h"
 #include "PlayerManager.h"
 #include "engine/core/Lookup.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -155,6 +157,14 @@ void PlayerManager::Resume() {
     // A ball still in the bucket stays frozen there until its launch.
     if (ballDroped) playerRigidBody->SetConstraints(engine::RigidbodyConstraints::None);
     playerRigidBody->SetVelocity(velocity);
+}
+
+void PlayerManager::PauseWhenAway() {
+    auto* controls = engine::RequireWithTag<Controls>(scene(), "Internal", "Controls", kWho);
+    if (!controls || controls->pauseDialogActive) return;
+    bool flying = ballDroped && !finishCameraActive && !(failCanvas && failCanvas->enabled());
+    if (!controls->isPlaying && !flying) return;
+    if (auto* menu = engine::RequireWithTag<Menu>(scene(), "Internal", "Menu", kWho)) menu->PauseGame();
 }
 
 }  // namespace Graniteworks

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "app/GameRegistry.h"
+#include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
@@ -36,8 +38,10 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
 }
 
+std::string GameSession::NameAndVersion() { return std::string("Wall Breaker ") + WB_VERSION; }
+
 std::string GameSession::LaunchLine() {
-    return std::string("Wall Breaker ") + WB_VERSION + " started on " +
+    return NameAndVersion() + " started on " +
            engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
 }
 
@@ -66,6 +70,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.links) platform.links = services.links;
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
+    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
@@ -82,12 +87,13 @@ GameSession::~GameSession() = default;
 void GameSession::Load() {
     if (loaded_) return;
     engine::LoadScene(*scene_, options_.assetsDir);
+    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
     loaded_ = true;
 }
 
 void GameSession::Begin() {
     Load();
-    scene_->Begin();
+    engine::SceneRunner(*scene_).Begin();
 }
 
 void GameSession::RunFrames(int frames) {
@@ -95,6 +101,6 @@ void GameSession::RunFrames(int frames) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        scene_->Frame(frameSeconds());
+        engine::SceneRunner(*scene_).Frame(frameSeconds());
     }
 }

@@ -20,7 +20,8 @@ public:
     GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services = {});
     ~GameSession();
 
-    // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed.
+    // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed or
+    // lacks what the game needs.
     void Load();
     // Loads (if needed), then wakes and starts the scene.
     void Begin();
@@ -41,6 +42,8 @@ public:
     static std::string DefaultDataDir();
     static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir,
                                                             engine::DebugLog& log);
+    // "Wall Breaker 1.2.3": the name and the version, as --version prints them.
+    static std::string NameAndVersion();
     // The log file's first line of a launch: the name, the version and the date.
     static std::string LaunchLine();
 

@@ -61,8 +61,11 @@ std::string ScreenReport(engine::Scene& scene) {
     out["buttons"] = buttons;
     out["images"] = images;
     out["wall"] = WallBox(scene);
-    auto prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : scene.store().All()) prefs[key] = PrefValue(key, value);
-    out["prefs"] = prefs;
+    // All() is sorted and has each key once, so the rows go in as they come: a lookup per key
+    // in the ordered object would make a large store quadratic.
+    nlohmann::ordered_json::object_t prefs;
+    for (const auto& [key, value] : scene.store().All())
+        prefs.Container::emplace_back(key, PrefValue(key, value));
+    out["prefs"] = std::move(prefs);
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -4,12 +4,15 @@
 #include <utility>
 
 std::string SystemLanguageFromLocale() {
-    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    // The order the C library's message catalogues follow; LANGUAGE lists languages by
+    // preference, separated by colons, and its first is the one asked for.
+    const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::string locale;
     for (const char* v : vars)
         if (const char* value = std::getenv(v); value && *value) {
             locale = value;
-            break;
+            locale = locale.substr(0, locale.find(':'));
+            if (!locale.empty()) break;
         }
     if (locale.empty() || locale == "C" || locale == "POSIX") return "English";
     std::string iso = locale.substr(0, locale.find_first_of("_.@"));

@@ -13,6 +13,7 @@ class HttpClient;
 class RewardedVideoService;
 class ConsentService;
 class DebugLog;
+struct ServiceTexts;
 
 struct Platform {
     DebugLog* log = nullptr;  // when empty the scene keeps a log of its own
@@ -24,6 +25,7 @@ struct Platform {
     HttpClient* http = nullptr;
     RewardedVideoService* ads = nullptr;
     ConsentService* consent = nullptr;
+    ServiceTexts* serviceTexts = nullptr;  // the words of the platform's own screens
 };
 
 }  // namespace engine

@@ -24,18 +24,22 @@ public:
     const Touch& GetTouch(int index) const;
     Vector2 mousePosition() const { return pointer_; }
     bool backKeyDown() const { return backDown_; }
+    // The mouse wheel's turn in this frame, in notches; y > 0 turns it away from the player (up).
+    Vector2 mouseScrollDelta() const { return scroll_; }
 
     // Platform side: the state of the frame about to run.
-    void SetFrame(std::vector<Touch> touches, Vector2 pointer, bool backDown) {
+    void SetFrame(std::vector<Touch> touches, Vector2 pointer, bool backDown, Vector2 scroll = {}) {
         touches_ = std::move(touches);
         pointer_ = pointer;
         backDown_ = backDown;
+        scroll_ = scroll;
     }
 
 private:
     std::vector<Touch> touches_;
     Vector2 pointer_;
     bool backDown_ = false;
+    Vector2 scroll_;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 
 void EventSystem::Update() {
     const Input& input = scene().input();
+    if (Vector2 wheel = input.mouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
+        Wheel(input.mousePosition(), wheel);
     if (input.touchCount() == 0) {
         Reset();  // a touch that vanished without ending clicks nothing
         return;
@@ -62,6 +64,12 @@ void EventSystem::End(Vector2 at) {
     Reset();
     if (!pressed || NearestWith<Button>(Raycast(scene(), at)) != pressed) return;
     if (auto* button = pressed->GetComponent<Button>()) button->Click();
+}
+
+void EventSystem::Wheel(Vector2 at, Vector2 notches) {
+    GameObject* view = NearestWith<ScrollRect>(Raycast(scene(), at));
+    if (auto* scroll = view ? view->GetComponent<ScrollRect>() : nullptr; scroll && scroll->enabled())
+        scroll->Scroll(notches);
 }
 
 void EventSystem::Reset() {

@@ -2,7 +2,8 @@
 // Turns the first touch into clicks and scrolls. A touch that goes down on a button (the hit
 // object or its nearest ancestor with a Button) and comes up over the same button clicks it. A
 // touch that goes down inside a scroll view and travels further than dragThreshold scrolls it
-// instead, and then clicks nothing. One per scene.
+// instead, and then clicks nothing. The mouse wheel scrolls the scroll view under the pointer.
+// One per scene.
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -25,6 +26,7 @@ private:
     void Move(Vector2 at, Vector2 delta);
     void End(Vector2 at);
     void Reset();
+    void Wheel(Vector2 at, Vector2 notches);
 
     // Objects stay in the scene for its whole life, so these never dangle; their components are
     // looked up afresh at each use.

@@ -64,6 +64,12 @@ Vector2 RectSize(const GameObject& o) {
     return rect ? rect->size() : Vector2{0, 0};
 }
 
+Vector2 InterfaceSize(const GameObject& canvasObject) {
+    const auto* scaler = canvasObject.GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return RectSize(canvasObject);
+    return {scaler->referenceWidth, scaler->referenceHeight};
+}
+
 bool LocalRectContains(const GameObject& o, Vector2 localPoint) {
     // A point on the edge of the rectangle on screen must stay on it after the round trip
     // through the scaler's factor, which is rarely exact in floats.

@@ -25,6 +25,10 @@ std::optional<Affine2D> LocalToScreen(const GameObject& o);
 // Size in reference pixels: the screen seen through the scaler for a canvas object, the
 // RectTransform's size otherwise, 0 x 0 for an object without one (it only groups children).
 Vector2 RectSize(const GameObject& o);
+// The rectangle a canvas is laid out for, in its own space about the screen's centre: the
+// scaler's reference size, or the whole screen without one. On a screen of another shape the
+// rest of the screen is outside the interface, where parked objects wait unseen.
+Vector2 InterfaceSize(const GameObject& canvasObject);
 // True when the point, in the object's own space, lies on its rectangle (edges included).
 bool LocalRectContains(const GameObject& o, Vector2 localPoint);
 

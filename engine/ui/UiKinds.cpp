@@ -51,7 +51,10 @@ void RegisterUiKinds(ComponentRegistry& registry) {
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)
         .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical);
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("verticalHandle", &ScrollRect::verticalHandle);
     registry.Register<EventSystem>("EventSystem").Field("dragThreshold", &EventSystem::dragThreshold);
 }
 

@@ -89,5 +89,39 @@ TEST(Pause, TimeSpentPausedIsNotFlight) {
     EXPECT_EQ(result.Pref("gwk_maxLvlStg1"), 2) << "the resumed run wins the level";
 }
 
+TEST(Pause, LosingTheFocusPausesAnAttemptButNoMenu) {
+    struct Case {
+        const char* when;
+        const char* steps;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"aiming", "tap ButtonPlay", true},
+        {"in flight", "tap ButtonPlay\ndrag 0 600\nwait 1", true},
+        {"on the main menu", "", false},
+        {"on the result screen", "tap ButtonPlay\ndrag 0 600\nwait 10", false},
+    };
+    for (const Case& c : cases) {
+        Player player;
+        player.Play(c.steps);
+        engine::Application& app = player.game().scene().application();
+        // What the window does when another window takes the focus, and gives it back.
+        app.SetFocused(false);
+        Screen away = player.Now();
+        EXPECT_EQ(away.HasImage("PauseDialog"), c.pauses) << c.when;
+        app.SetFocused(true);
+        Screen back = player.Play("wait 12");
+        EXPECT_EQ(back.HasImage("PauseDialog"), c.pauses) << c.when << ": coming back shows it";
+        EXPECT_FALSE(back.CanvasOn("CanvasFail")) << c.when;
+    }
+    // The paused flight resumes and finishes as if nothing had happened.
+    Player player;
+    player.Play("tap ButtonPlay\ndrag 0 600\nwait 1");
+    player.game().scene().application().SetFocused(false);
+    Screen won = player.Play("wait 5\ntap PauseNoButton\nwait 10");
+    EXPECT_TRUE(won.CanvasOn("CanvasSuccess"));
+    EXPECT_EQ(won.Pref("gwk_maxLvlStg1"), 2);
+}
+
 }  // namespace
 }  // namespace sessions

@@ -6,11 +6,15 @@
 #include <optional>
 #include <sstream>
 
+#include "BrickManager.h"
+#include "Controls.h"
 #include "app/Attempt.h"
 #include "app/ScreenReport.h"
 #include "app/Solver.h"
-#include "support/Program.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "sessions/Player.h"
+#include "support/Program.h"
 
 namespace sessions {
 namespace {
@@ -74,24 +78,34 @@ TEST(Shots, OneDragGivesOneResultAtTheButtonAfterAnyWaitAndThroughRun) {
     }
 }
 
+// What an attempt starts from: the camera and the wall it shows, where the ball rests, whether the
+// aim is on, and the stored mode, level, ball and counters.
+nlohmann::json AttemptState(GameSession& game) {
+    nlohmann::json screen = nlohmann::json::parse(ScreenReport(game.scene()));
+    nlohmann::json state = {{"camera", screen["camera"]}, {"wall", screen["wall"]}};
+    for (const char* key : {"gwk_gameType", "gwk_currentStage", "gwk_currentLvlStg1", "gwk_currentBall",
+                            "gwk_endlessPlayClicks", "gwk_playClicked"})
+        state[key] = game.store().GetInt(key);
+    engine::Scene& scene = game.scene();
+    engine::GameObject* internal = scene.FindWithTag("Internal");
+    const auto* controls = internal->GetComponent<Graniteworks::Controls>();
+    const auto* bricks = internal->GetComponent<Graniteworks::BrickManager>();
+    state["isPlaying"] = controls->isPlaying;
+    state["bricksMoved"] = bricks->bricksMoved;
+    const engine::Vector3 ball = scene.FindWithTag("Player")->transform().position();
+    state["ball"] = {ball.x, ball.y, ball.z};
+    return state;
+}
+
 TEST(Shots, ThePlayButtonAndRunSetUpTheSameAttempt) {
     Player player;
     player.Play("tap ButtonPlay");
-    // One frame on each side, so that what shows itself in its own Update has had its turn.
-    player.game().RunFrames(1);
-    const std::string button = ScreenReport(player.game().scene());
 
     GameSession game(PlayerOptions(), false);
     game.Begin();
     AttemptSpec plan;  // level 1, ball 1, the standard mode: a fresh player's first play
     ASSERT_EQ(StartAttempt(game, plan), "");
-    game.RunFrames(1);
-    auto withoutPrefs = [](const std::string& report) {
-        nlohmann::json j = nlohmann::json::parse(report);
-        j.erase("prefs");
-        return j;
-    };
-    EXPECT_EQ(withoutPrefs(ScreenReport(game.scene())), withoutPrefs(button));
+    EXPECT_EQ(AttemptState(game), AttemptState(player.game()));
 }
 
 }  // namespace

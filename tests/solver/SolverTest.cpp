@@ -1,6 +1,7 @@
 // The solver on a sample of the shipped walls with a coarse grid: each sampled wall has a winning
-// drag from the catapult spots it is sampled at, no wall past the first few falls to a bare tap,
-// a daily wall falls whole, and the results do not depend on how many threads play them.
+// drag from the catapult spots it is sampled at, only the first few fall to a bare tap, a centred
+// wall shows the window of pulls between too weak and too strong, a daily wall falls whole, and the
+// results do not depend on how many threads play them.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -22,18 +23,24 @@ SolveRequest Sample(std::vector<int> levels, int grid, int jobs) {
 
 std::string Table(const std::vector<WallResult>& walls) {
     std::string out;
-    for (const WallResult& w : walls)
+    for (const WallResult& w : walls) {
         out += w.wall + " " + std::to_string(w.bestHits) + " at " + std::to_string(w.bestDown) + "," +
                std::to_string(w.bestSide) + " " + std::to_string(w.wins) + "/" + std::to_string(w.attempts) +
                " fails " + std::to_string(w.fails) + " tap " + std::to_string(w.tapWins) + " pulls " +
                std::to_string(w.winningPulls) + " win " + std::to_string(w.winDown) + "," +
-               std::to_string(w.winSide) + " force " + std::to_string(w.weakestWinForce) + "\n";
+               std::to_string(w.winSide) + " force " + std::to_string(w.weakestWinForce);
+        for (std::size_t p = 0; p < w.winsAtPull.size(); ++p)
+            out += " | " + std::to_string(w.winsAtPull[p]) + " won " + std::to_string(w.failsAtPull[p]) +
+                   " failed";
+        out += "\n";
+    }
     return out;
 }
 
 // Five pulls times five aims, 75 px apart: coarse, yet every sampled wall has a win on it.
 constexpr int kCoarseGrid = 5;
 constexpr int kLastLevelATapMayWin = 5;
+constexpr int kPowerWindowLevel = 4;
 
 struct StageSample {
     int stage;
@@ -54,13 +61,27 @@ TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap)
             EXPECT_EQ(w.attempts, 25) << where;
             EXPECT_TRUE(w.hasWin) << where << " best " << w.bestHits << " of target " << w.target << " at "
                                   << w.bestDown << ", " << w.bestSide;
-            // The first levels forgive any pull, from a tap on; later ones want a sideways aim.
-            if (std::stoi(w.wall.substr(3)) <= kLastLevelATapMayWin)
-                EXPECT_EQ(w.winningPulls, w.pulls) << where;
-            else
-                EXPECT_FALSE(w.tapWins) << where;
+            // The first levels stand in the middle, where a tap wins them; later ones want a sideways aim.
+            EXPECT_EQ(w.tapWins, std::stoi(w.wall.substr(3)) <= kLastLevelATapMayWin) << where;
         }
     }
+}
+
+// The power window of a centred wall, pull by pull down the coarse grid (a tap, 180 px, both of
+// force 20; 360 px, 16.8; 540 px, 25.2; a full stroke, 33.6): a weak pull reaches the wall but moves
+// too few bricks, a judged one wins from every aim near the middle, and the full stroke throws the
+// ball over the wall, which fails the run.
+TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
+    SolveRequest request = Sample({kPowerWindowLevel}, kCoarseGrid, Cores());
+    const WallResult w = SolveWalls(request).front();
+    ASSERT_EQ(w.winsAtPull.size(), 5u);
+    const std::size_t weak = 2, judged = 3, full = 4;
+    EXPECT_EQ(w.winsAtPull[weak], 0) << Table({w});
+    EXPECT_EQ(w.failsAtPull[weak], 0) << Table({w});
+    EXPECT_GT(w.winsAtPull[judged], 0) << Table({w});
+    EXPECT_EQ(w.failsAtPull[judged], 0) << Table({w});
+    EXPECT_EQ(w.winsAtPull[full], 0) << Table({w});
+    EXPECT_GT(w.failsAtPull[full], 0) << Table({w});
 }
 
 TEST(Solver, ADailyWallFallsWhole) {

@@ -51,6 +51,21 @@ const Key kKeys[] = {
     {"hitsText", &MenuTranslateTexts::hitsText},
     {"levelClearedText", &MenuTranslateTexts::levelClearedText},
     {"levelNotClearedText", &MenuTranslateTexts::levelNotClearedText},
+    {"okText", &MenuTranslateTexts::okText},
+    {"videoTaglineText", &MenuTranslateTexts::videoTaglineText},
+    {"videoCountdownText", &MenuTranslateTexts::videoCountdownText},
+    {"videoEarnedText", &MenuTranslateTexts::videoEarnedText},
+    {"leaderboardTitleText", &MenuTranslateTexts::leaderboardTitleText},
+    {"leaderboardRankText", &MenuTranslateTexts::leaderboardRankText},
+    {"leaderboardNoScoreText", &MenuTranslateTexts::leaderboardNoScoreText},
+    {"leaderboardEmptyText", &MenuTranslateTexts::leaderboardEmptyText},
+    {"leaderboardAchievementsText", &MenuTranslateTexts::leaderboardAchievementsText},
+    {"closeText", &MenuTranslateTexts::closeText},
+    {"reviewQuestionText", &MenuTranslateTexts::reviewQuestionText},
+    {"reviewHintText", &MenuTranslateTexts::reviewHintText},
+    {"reviewLaterText", &MenuTranslateTexts::reviewLaterText},
+    {"reviewSubmitText", &MenuTranslateTexts::reviewSubmitText},
+    {"privacyTitleText", &MenuTranslateTexts::privacyTitleText},
 };
 // A key added to the catalogue but not to the table above would escape every check here.
 static_assert(sizeof(MenuTranslateTexts) == std::size(kKeys) * sizeof(std::string));

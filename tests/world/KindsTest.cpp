@@ -31,12 +31,16 @@ TEST(Kinds, SceneDataNamesCreateAndFindTheirComponents) {
         {"Text", {"text", "fontSize", "color", "bold", "align"}},
         {"Button", {"interactable", "onClick", "onClickTarget"}},
         {"Slider", {"minValue", "maxValue", "value", "fillImage"}},
-        {"ScrollRect", {"content", "viewport", "horizontal", "vertical"}},
+        {"ScrollRect",
+         {"content", "viewport", "horizontal", "vertical", "scrollSensitivity", "verticalScrollbar",
+          "verticalHandle"}},
         {"EventSystem", {"dragThreshold"}},
         {"Camera",
          {"fieldOfView", "nearClipPlane", "farClipPlane", "clearToSky", "backgroundColor", "depth"}},
         {"MeshRenderer", {"mesh", "material"}},
-        {"ParticleSystem", {"color", "startSize", "rate", "lifetime", "additive"}},
+        {"ParticleSystem",
+         {"color", "endColor", "startSize", "growth", "rate", "lifetime", "emitRadius", "riseSpeed",
+          "burstSpeed", "gravity", "additive", "square"}},
         {"AudioSource", {"clip", "volume"}},
     };
     for (const Case& c : cases) {

@@ -41,15 +41,13 @@ void ConsentOverlay::OnButton(int action) {
 std::vector<OverlayItem> ConsentOverlay::Layout() const {
     using namespace overlay_look;
     std::vector<OverlayItem> items{Shade(0.7f), Card({240, 120, 800, 480})};
-    items.push_back(Label({240, 520, 800, 56}, "\xef\x80\xa3  Your privacy", 38, kInk, true));  // lock
-    items.push_back(Label({280, 410, 720, 100},
-                          "We care about your privacy. Videos in this game can be tailored to you "
-                          "from the way you use it, or stay general.",
-                          26, kMutedInk));
+    const ServiceTexts& words = texts();
     items.push_back(
-        Label({280, 330, 720, 60}, "You can change your mind later in the settings.", 24, kMutedInk));
-    items.push_back(Button({300, 170, 680, 62}, "Yes, show me relevant videos", kAgree, kPositive));
-    items.push_back(Button({300, 250, 680, 62}, "No, keep videos general", kDecline, kQuiet));
+        Label({240, 520, 800, 56}, "\xef\x80\xa3  " + words.privacyTitle, 38, kInk, true));  // lock
+    items.push_back(Label({280, 410, 720, 100}, words.privacyQuestion, 26, kMutedInk));
+    items.push_back(Label({280, 330, 720, 76}, words.privacyDetails, 20, kMutedInk));
+    items.push_back(Button({300, 170, 680, 62}, words.privacyYes, kAgree, kPositive));
+    items.push_back(Button({300, 250, 680, 62}, words.privacyNo, kDecline, kQuiet));
     return items;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/FramePacer.h"
@@ -57,12 +58,17 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             }
             services.Tick(seconds);
             if (options.beforeFrame) options.beforeFrame(frame);
-            scene.Frame(seconds);
+            engine::SceneRunner(scene).Frame(seconds);
             ++frame;
         }
         if (!running) break;
         if (away) {
-            // The game stands still, and the time away does not count.
+            // The game stands still, and the time away does not count; a window uncovered meanwhile
+            // shows the game as it was left.
+            if (window.TakeRepaint()) {
+                window.Render(scene);
+                window.Present();
+            }
             window.WaitForEvents(100);
             pacer.Restart(RealClock::now());
             continue;

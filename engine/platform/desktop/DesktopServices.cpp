@@ -41,8 +41,10 @@ struct DesktopServices::Parts {
         overlays.Add(review.overlay());
         overlays.Add(consent);
         overlays.Add(ads.overlay());
+        overlays.UseTexts(texts);
     }
 
+    ServiceTexts texts;  // written by the game in its language
     LocalServicesDatabase db;
     LocalGameServices games;
     LocalRewardedVideoService ads;
@@ -75,6 +77,7 @@ Platform DesktopServices::platform() {
     p.links = &parts_->links;
     p.ads = &parts_->ads;
     p.consent = &parts_->consent;
+    p.serviceTexts = &parts_->texts;
     return p;
 }
 

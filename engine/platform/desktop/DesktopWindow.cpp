@@ -40,6 +40,7 @@ struct DesktopWindow::Impl {
     bool vsync = false;
     bool focused = true;  // no focus events at all (a bare X server) means always focused
     bool minimized = false;
+    bool repaint = false;  // away, the window was uncovered or just lost the focus
     int refreshRate = 60;
     DebugLog ownLog;  // until a scene is attached
     std::unique_ptr<gl::WorldRenderer> world;
@@ -145,6 +146,7 @@ void DesktopWindow::Attach(Scene& scene) {
 bool DesktopWindow::PollInput(Scene& scene) {
     Impl& w = *impl_;
     bool back = false;
+    Vector2 wheel;
     Overlay* overlay = overlays_ ? overlays_->top() : nullptr;
     if (overlay) w.touches.Cancel();
     auto press = [&](PointerSource source, long long finger, Vector2 at, bool down) {
@@ -165,8 +167,15 @@ bool DesktopWindow::PollInput(Scene& scene) {
                 scene.application().Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.Focus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.Focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    bool on = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    w.Focus(on);
+                    // The game hears it before it stands still, so it can put up its pause.
+                    scene.application().SetFocused(on);
+                    w.repaint = !on;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) w.repaint = true;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) w.minimized = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) w.minimized = false;
                 break;
@@ -184,6 +193,12 @@ bool DesktopWindow::PollInput(Scene& scene) {
                 w.pointer =
                     w.FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 press(PointerSource::Mouse, 0, w.pointer, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which == SDL_TOUCH_MOUSEID || overlay) break;
+                // Some systems turn the wheel the other way round ("natural" scrolling) and say so.
+                wheel = wheel + Vector2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} *
+                                    (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -219,12 +234,12 @@ bool DesktopWindow::PollInput(Scene& scene) {
     }
     std::vector<Touch> touches;
     if (std::optional<Touch> t = w.touches.NextFrame()) touches.push_back(*t);
-    scene.input().SetFrame(std::move(touches), w.ScreenFit(scene).ToPicture(w.pointer), back);
+    scene.input().SetFrame(std::move(touches), w.ScreenFit(scene).ToPicture(w.pointer), back, wheel);
     return !scene.application().quitRequested();
 }
 
 void DesktopWindow::Render(Scene& scene) {
-    if (!drawing()) return;
+    if (impl_->minimized) return;
     Impl& w = *impl_;
     w.world->SetLog(scene.log());
     Vector2 d = w.Drawable();
@@ -273,6 +288,12 @@ const FrameStats& DesktopWindow::lastFrame() const {
 
 bool DesktopWindow::drawing() const {
     return impl_->focused && !impl_->minimized;
+}
+
+bool DesktopWindow::TakeRepaint() {
+    bool wanted = impl_->repaint && !impl_->minimized;
+    impl_->repaint = false;
+    return wanted;
 }
 
 bool DesktopWindow::vsync() const {

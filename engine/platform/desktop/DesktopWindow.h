@@ -6,11 +6,13 @@
 //   auto window = engine::DesktopWindow::Open({1280, 720}, error);
 //   window->Attach(scene);               // before the scene begins: its screen is the window's
 //   window->SetOverlays(&services.overlays());
-//   while (window->PollInput(scene)) { scene.Frame(dt); window->Render(scene); window->Present(); }
+//   while (window->PollInput(scene)) { engine::SceneRunner(scene).Frame(dt); window->Render(scene);
+//   window->Present(); }
 // Mouse: the left button is touch 0, as real touches are (one stream, nothing twice). Keys:
 // Escape and the Android back key are the back key; F11 and Alt+Enter switch borderless full
 // screen. The close button asks the game to quit. While the window has lost the focus or is
-// minimised, drawing() is false and the sound is paused.
+// minimised, drawing() is false, the game stands still and the sound is paused; an unfocused
+// window keeps showing the game as it was left (TakeRepaint says when to draw it again).
 #include <memory>
 #include <string>
 
@@ -45,7 +47,7 @@ public:
     // Reads the window's events into the scene's input for the next frame. False once the game
     // was asked to quit (the close button, or the game itself).
     bool PollInput(Scene& scene);
-    // Draws the frame into the back buffer; nothing while drawing() is false.
+    // Draws the scene as it is into the back buffer; nothing while the window is minimised.
     void Render(Scene& scene);
     // Shows the back buffer, paced by vsync where the display has it.
     void Present();
@@ -55,7 +57,11 @@ public:
     // What the last Render drew.
     const FrameStats& lastFrame() const;
 
+    // Focused and not minimised: the game runs and draws every frame.
     bool drawing() const;
+    // True once after the window lost the focus or was uncovered while away: its picture is to
+    // be drawn again (Render, Present) though the game stands still.
+    bool TakeRepaint();
     bool vsync() const;
     // Sleeps until an event arrives or `milliseconds` pass (while the window is away).
     void WaitForEvents(int milliseconds);

@@ -21,10 +21,12 @@ void LeaderboardOverlay::Show(const std::string& board, const std::string& playe
 std::vector<OverlayItem> LeaderboardOverlay::Layout() const {
     using namespace overlay_look;
     std::vector<OverlayItem> items{Shade(0.65f), Card({290, 60, 700, 600})};
-    items.push_back(Label({290, 580, 700, 60}, "\xef\x82\x91  Leaderboard", 40, kInk, true));  // trophy
+    const ServiceTexts& words = texts();
+    items.push_back(
+        Label({290, 580, 700, 60}, "\xef\x82\x91  " + words.leaderboardTitle, 40, kInk, true));  // trophy
     items.push_back(Label({290, 540, 700, 36},
-                          own_ ? "Your rank: #" + std::to_string(own_->rank) : "No score yet: play a level!",
-                          26, kMutedInk));
+                          own_ ? WithNumber(words.leaderboardRank, own_->rank) : words.leaderboardNoScore, 26,
+                          kMutedInk));
     float y = 480;
     for (const ScoreRow& row : top_) {
         bool mine = row.player == player_;
@@ -34,10 +36,10 @@ std::vector<OverlayItem> LeaderboardOverlay::Layout() const {
         items.push_back(LeftLabel({760, y, 170, 36}, std::to_string(row.score), 26, kInk, true));
         y -= 48;
     }
-    if (top_.empty()) items.push_back(Label({290, 360, 700, 40}, "The board is empty.", 26, kMutedInk));
+    if (top_.empty()) items.push_back(Label({290, 360, 700, 40}, words.leaderboardEmpty, 26, kMutedInk));
     items.push_back(Label({290, 150, 700, 34},
-                          "Achievements reached: " + std::to_string(achievementsReached_), 24, kMutedInk));
-    items.push_back(Button({540, 84, 200, 56}, "Close", kClose));
+                          WithNumber(words.leaderboardAchievements, achievementsReached_), 24, kMutedInk));
+    items.push_back(Button({540, 84, 200, 56}, words.close, kClose));
     return items;
 }
 

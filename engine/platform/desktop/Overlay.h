@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/services/ServiceTexts.h"
 
 namespace engine {
 
@@ -42,6 +43,16 @@ public:
     virtual void OnBack() = 0;
     // Real time passing, every frame, open or not (a pending answer may be due).
     virtual void Tick(float /*realSeconds*/) {}
+
+    // The words to show, in the game's language; they must outlive the overlay. English until set.
+    void UseTexts(const ServiceTexts& texts) { texts_ = &texts; }
+
+protected:
+    const ServiceTexts& texts() const { return texts_ ? *texts_ : kEnglish; }
+
+private:
+    inline static const ServiceTexts kEnglish{};
+    const ServiceTexts* texts_ = nullptr;
 };
 
 }  // namespace engine

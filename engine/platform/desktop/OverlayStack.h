@@ -10,6 +10,10 @@ namespace engine {
 class OverlayStack {
 public:
     void Add(Overlay& o) { overlays_.push_back(&o); }
+    // Every overlay added shows these words.
+    void UseTexts(const ServiceTexts& texts) {
+        for (Overlay* o : overlays_) o->UseTexts(texts);
+    }
     Overlay* top() const;
 
     // A click at a reference point: the top overlay's button under it, the last in its layout

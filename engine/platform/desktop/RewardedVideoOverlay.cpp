@@ -41,7 +41,7 @@ std::vector<OverlayItem> RewardedVideoOverlay::Layout() const {
     std::vector<OverlayItem> items{Shade(1), Card({140, 110, 1000, 520}, screen)};
     items.back().border = {0.25f, 0.30f, 0.42f, 1};
     items.push_back(Label({140, 540, 1000, 60}, "Wall Breaker", 48, white, true));
-    items.push_back(Label({140, 495, 1000, 40}, "Knock down every wall!", 28, {0.75f, 0.80f, 0.92f, 1}));
+    items.push_back(Label({140, 495, 1000, 40}, texts().videoTagline, 28, {0.75f, 0.80f, 0.92f, 1}));
     OverlayItem ball = Card({250 + phase * 700, 250 + bounce * 140, 44, 44},
                             {0.98f, 0.45f, 0.25f, 1});  // 44 wide: the panel's 22-pixel corners make it round
     ball.border = {1, 0.8f, 0.6f, 1};
@@ -49,7 +49,7 @@ std::vector<OverlayItem> RewardedVideoOverlay::Layout() const {
     items.push_back(Card({200, 236, 880, 14}, {0.30f, 0.34f, 0.46f, 1}));
     items.push_back(Bar({200, 150, 880, 22}, elapsed_ / kSeconds, kPositive));
     items.push_back(Label({200, 180, 880, 36},
-                          left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!", 26,
+                          left > 0 ? WithNumber(texts().videoCountdown, left) : texts().videoEarned, 26,
                           white));
     items.push_back(Button({1070, 570, 56, 56}, "\xc3\x97", kClose, {0.30f, 0.34f, 0.46f, 1}));  // ×
     items.back().fontSize = 36;

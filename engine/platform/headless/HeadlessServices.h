@@ -11,6 +11,7 @@
 #include "engine/platform/headless/RecordingAnalytics.h"
 #include "engine/platform/headless/RecordingLinkOpener.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/ServiceTexts.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
     RecordingLinkOpener links;
     FakeRewardedVideoService ads;
     FakeConsentService consent;
+    ServiceTexts texts;  // as the game last wrote them
 
     // A platform that uses these services with the given store, log and HTTP client.
     Platform MakePlatform(KeyValueStore& store, DebugLog& log, HttpClient* http) {
@@ -35,6 +37,7 @@ public:
         p.http = http;
         p.ads = &ads;
         p.consent = &consent;
+        p.serviceTexts = &texts;
         return p;
     }
 };

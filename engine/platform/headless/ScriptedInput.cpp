@@ -70,6 +70,13 @@ void ScriptedInput::BackKey() {
     Push(f);
 }
 
+void ScriptedInput::Scroll(Vector2 at, float notches) {
+    Frame f = Resting();
+    f.pointer = at;
+    f.scroll = {0, notches};
+    Push(f);
+}
+
 void ScriptedInput::ApplyNextFrame(Input& input) {
     Frame f = Resting();
     if (!queue_.empty()) {
@@ -77,9 +84,10 @@ void ScriptedInput::ApplyNextFrame(Input& input) {
         queue_.pop_front();
     }
     if (f.touching) pointer_ = f.touch.position;
+    if (f.pointer) pointer_ = *f.pointer;
     std::vector<Touch> touches;
     if (f.touching) touches.push_back(f.touch);
-    input.SetFrame(std::move(touches), pointer_, f.back);
+    input.SetFrame(std::move(touches), pointer_, f.back, f.scroll);
 }
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 //   input.Tap({640, 360});                    // Began, then Ended: two frames
 //   input.Drag({300, 400}, 0, 120, 10);       // Began, 10 Moved frames of (0, -12), Ended
 //   input.Press({300, 400}); input.Move(0, 120, 10);   // the same stroke, the finger still down
-//   while (!input.idle()) { input.ApplyNextFrame(scene.input()); scene.Frame(1 / 60.0f); }
+//   while (!input.idle()) { input.ApplyNextFrame(scene.input()); engine::SceneRunner(scene).Frame(1 / 60.0f);
+//   }
 #include <deque>
+#include <optional>
 
 #include "engine/input/Input.h"
 
@@ -31,6 +33,9 @@ public:
     void Drag(Vector2 from, float dx, float dy, int frames);
     // The back key goes down for one frame.
     void BackKey();
+    // The pointer moves to the screen point and the mouse wheel turns by `notches` there, up for
+    // a positive number (one frame).
+    void Scroll(Vector2 at, float notches);
 
     // Writes the next frame's touches, pointer and back key into `input`, and uses that frame up.
     void ApplyNextFrame(Input& input);
@@ -42,6 +47,8 @@ private:
         bool touching = false;
         Touch touch;
         bool back = false;
+        std::optional<Vector2> pointer = std::nullopt;  // where the pointer moves without a finger down
+        Vector2 scroll{};
     };
 
     // A frame in which nothing new happens: a held finger stays still, the back key is up.

@@ -1,6 +1,8 @@
 #include "engine/platform/desktop/internal/LeakChecks.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "engine/core/Sanitizers.h"
+
+#if WB_ADDRESS_SANITIZER
 #include <dlfcn.h>
 #include <link.h>
 

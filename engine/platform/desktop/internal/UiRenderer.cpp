@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/Overlay.h"
 #include "engine/platform/desktop/OverlayStack.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Resources.h"
 
 namespace engine::gl {
 
@@ -388,7 +388,15 @@ void UiRenderer::Draw(Scene& scene, const OverlayStack* overlays, const UiFrame&
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (const Canvas* canvas : shown) {
         const GameObject& root = canvas->gameObject();
-        DrawObject(w, root.transform(), CanvasToScreen(root), true);
+        const Affine2D toScreen = CanvasToScreen(root);
+        // Objects parked off the interface stay unseen in the bars of a screen of another shape.
+        const Vector2 half = InterfaceSize(root) * 0.5f;
+        const Affine2D toWindow = w.screenToWindow * toScreen;
+        const Vector2 a = toWindow.Apply({-half.x, half.y}), b = toWindow.Apply({half.x, -half.y});
+        w.list->PushClipRect({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.x, b.x), std::max(a.y, b.y)}, true);
+        DrawObject(w, root.transform(), toScreen, true);
+        w.list->PopClipRect();
     }
     if (top) DrawOverlay(*ImGui::GetForegroundDrawList(), top->Layout(), frame);
 

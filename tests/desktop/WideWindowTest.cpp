@@ -1,0 +1,64 @@
+// The game in a window wider than its 16:9 interface: the world fills the window, the interface
+// stays inside its rectangle, and what waits parked beside it (the banners) is not seen.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "PngPixels.h"
+#include "TempFolder.h"
+#include "WindowFixture.h"
+#include "app/GameSession.h"
+#include "app/SessionScript.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasVisibility.h"
+
+namespace {
+
+desktoptest::PngPixels Picture(engine::DesktopWindow& window, engine::Scene& scene) {
+    desktoptest::TempFolder folder;
+    window.Render(scene);
+    EXPECT_TRUE(window.SaveScreenshot(folder.File("wide.png")));
+    window.Present();
+    return desktoptest::PngPixels::Read(folder.File("wide.png"));
+}
+
+// How many sampled pixels of the columns [from, to) differ between the two pictures.
+int Differing(const desktoptest::PngPixels& a, const desktoptest::PngPixels& b, int from, int to) {
+    int differing = 0;
+    for (int y = 0; y < a.height; y += 4)
+        for (int x = from; x < to; x += 4) {
+            engine::Color p = a.At(x, y), q = b.At(x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    return differing;
+}
+
+}  // namespace
+
+TEST(WideWindow, NothingOfTheInterfaceIsDrawnBesideItsRectangle) {
+    // 1280 x 400: the interface is 711 x 400 pixels in the middle, with bars of 284 on each side.
+    WB_OPEN_WINDOW_OR_SKIP(window, 1280, 400);
+    SessionOptions options;
+    options.dataDir = ":memory:";
+    options.language = "English";
+    GameSession session(options, false);
+    session.Load();
+    window->Attach(session.scene());
+    session.Begin();
+    std::istringstream steps("tap ButtonPlay\n");
+    std::ostringstream out;
+    RunSessionScript(session, steps, out);
+    window->PollInput(session.scene());
+    desktoptest::PngPixels game = Picture(*window, session.scene());
+
+    // The same moment with every canvas off: the world alone.
+    for (const auto& o : session.scene().objects())
+        if (auto* canvas = o->GetComponent<engine::Canvas>()) engine::SetCanvasShown(*canvas, false);
+    desktoptest::PngPixels world = Picture(*window, session.scene());
+
+    const int bar = (1280 - 1280 * 400 / 720) / 2;
+    EXPECT_EQ(Differing(game, world, 0, bar - 1), 0) << "the left bar shows the world only";
+    EXPECT_EQ(Differing(game, world, 1280 - bar + 1, 1280), 0) << "the right bar shows the world only";
+    EXPECT_GT(Differing(game, world, bar + 1, 1280 - bar - 1), 0)
+        << "the interface is drawn in its rectangle";
+}
