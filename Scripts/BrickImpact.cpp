@@ -1,8 +1,8 @@
 #include "BrickImpact.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
 
 namespace Graniteworks {
 
