@@ -6,6 +6,7 @@
 
 #include "app/DragStart.h"
 #include "sessions/Player.h"
+#include "engine/core/Audio.h"
 
 namespace sessions {
 namespace {
