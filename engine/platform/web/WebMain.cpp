@@ -16,6 +16,7 @@
 #include "app/ScreenReport.h"
 #include "app/SystemLanguage.h"
 #include "app/TapTarget.h"
+#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Scene.h"
