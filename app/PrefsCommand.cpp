@@ -7,7 +7,9 @@
 
 namespace {
 // Keys whose value is text; every other key holds an integer.
-bool IsStringKey(const std::string& key) { return key == "gwk_language"; }
+bool IsStringKey(const std::string& key) {
+    return key == "gwk_language";
+}
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
