@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "engine/core/Application.h"
 #include "sessions/Player.h"
 #include "support/Program.h"
-#include "engine/core/Application.h"
 
 namespace sessions {
 namespace {
