@@ -4,14 +4,10 @@
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <tuple>
 
-#include "PngPixels.h"
-#include "TempFolder.h"
 #include "WindowFixture.h"
-#include "app/GameSession.h"
-#include "app/SessionScript.h"
+#include "WindowedGame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
@@ -83,24 +79,12 @@ TEST(Contrast, TheHintTheLockedLevelsAndTheWheelsPrizesReadAtAGlance) {
     for (const Screen& screen : screens) {
         // A window of its own for each game: the renderer keeps what it found in the scene it draws.
         WB_OPEN_WINDOW_OR_SKIP(window);
-        SessionOptions options;
-        options.dataDir = ":memory:";
-        options.language = "English";
-        GameSession session(options, false);
-        session.Load();
-        window->Attach(session.scene());
-        session.Begin();
-        std::istringstream steps(screen.steps);
-        std::ostringstream out;
-        RunSessionScript(session, steps, out);
-        window->PollInput(session.scene());
-        desktoptest::TempFolder folder;
-        window->Render(session.scene());
-        ASSERT_TRUE(window->SaveScreenshot(folder.File("shot.png")));
-        window->Present();
-        desktoptest::PngPixels png = desktoptest::PngPixels::Read(folder.File("shot.png"));
+        desktoptest::WindowedGame game(*window);
+        game.Play(screen.steps);
+        window->PollInput(game.scene());
+        desktoptest::PngPixels png = desktoptest::Picture(*window, game.scene());
         for (const std::string& name : screen.objects) {
-            Measured m = Measure(png, *session.scene().Find(name));
+            Measured m = Measure(png, *game.scene().Find(name));
             EXPECT_GT(m.inkPixels, 20) << name << " is drawn";
             EXPECT_GE(m.contrast, 3.0f) << name;
         }
