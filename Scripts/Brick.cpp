@@ -1,5 +1,6 @@
 #include "Brick.h"
 
+#include "BrickImpact.h"
 #include "BrickManager.h"
 #include "PlayerManager.h"
 #include "engine/core/Lookup.h"
@@ -33,6 +34,7 @@ void Brick::Update() {
     if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>())
         renderer->material = touchedMaterial;
     if (bManager) bManager->NotifyBrick();
+    BrickImpact::AtFirstHit(gameObject(), defaultMaterial);
 }
 
 bool Brick::ObjectMoved() const {

@@ -3,6 +3,7 @@
 #include "AimGuide.h"
 #include "AppReview.h"
 #include "Brick.h"
+#include "BrickImpact.h"
 #include "BrickManager.h"
 #include "Controls.h"
 #include "Dreifuoti.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 
 using engine::ComponentRegistry;
 
@@ -60,6 +62,11 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .Field("pirkimas_neapibreztas", &BrickManager::pirkimas_neapibreztas)
         .StartOrder(kLevelManagerStarts);
     r.Register<FinishZone>("FinishZone");
+    r.Register<BrickImpact>("BrickImpact")
+        .Field("dust", &BrickImpact::dust)
+        .Field("chips", &BrickImpact::chips)
+        .Field("dustCount", &BrickImpact::dustCount)
+        .Field("chipCount", &BrickImpact::chipCount);
     r.Register<PlayerManager>("PlayerManager")
         .Field("mainCamera", &PlayerManager::mainCamera)
         .Field("initCamera", &PlayerManager::initCamera)

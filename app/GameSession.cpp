@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "app/GameRegistry.h"
+#include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
@@ -85,12 +89,13 @@ GameSession::~GameSession() = default;
 void GameSession::Load() {
     if (loaded_) return;
     engine::LoadScene(*scene_, options_.assetsDir);
+    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
     loaded_ = true;
 }
 
 void GameSession::Begin() {
     Load();
-    scene_->Begin();
+    engine::SceneRunner(*scene_).Begin();
 }
 
 void GameSession::RunFrames(int frames) {
@@ -98,6 +103,6 @@ void GameSession::RunFrames(int frames) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        scene_->Frame(frameSeconds());
+        engine::SceneRunner(*scene_).Frame(frameSeconds());
     }
 }

@@ -20,7 +20,8 @@ public:
     GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services = {});
     ~GameSession();
 
-    // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed.
+    // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed or
+    // lacks what the game needs.
     void Load();
     // Loads (if needed), then wakes and starts the scene.
     void Begin();

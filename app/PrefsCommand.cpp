@@ -4,10 +4,13 @@
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteStore.h"
 
 namespace {
 // Keys whose value is text; every other key holds an integer.
-bool IsStringKey(const std::string& key) { return key == "gwk_language"; }
+bool IsStringKey(const std::string& key) {
+    return key == "gwk_language";
+}
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -40,7 +43,15 @@ int RunPrefs(const SessionOptions& options, const std::vector<std::string>& assi
         store->SetInt(key, number);
     }
     store->Save();
-    if (!assignments.empty()) return 0;
+    if (!assignments.empty()) {
+        // The store has said why in its error line; the exit code must not say that all is well.
+        const auto* file = dynamic_cast<const engine::SqliteStore*>(store.get());
+        if (file && !file->saving()) {
+            std::cerr << "prefs: nothing was saved\n";
+            return 1;
+        }
+        return 0;
+    }
     for (const auto& [key, value] : store->All()) std::cout << key << '=' << value << '\n';
     return 0;
 }

@@ -19,11 +19,15 @@ int RunSession(const SessionOptions& options, const std::string& scriptPath) {
         std::cerr << e.what() << '\n';
         return 2;
     }
+    int code = 0;
     try {
-        RunSessionScript(session, script, std::cout);
+        RunSessionScript(session, script, std::cout, options.keepGoing ? &std::cerr : nullptr);
     } catch (const SessionStepError& e) {
         std::cerr << e.what() << '\n';
-        return 2;
+        code = 2;
     }
-    return 0;
+    // What a long random run wants to count.
+    if (options.keepGoing)
+        std::cerr << "session: " << session.scene().time().frameCount() << " frames played\n";
+    return code;
 }

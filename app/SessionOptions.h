@@ -17,4 +17,5 @@ struct SessionOptions {
     float fps = 60;
     std::string ads = "ok";     // ok | fail | none
     std::string signin = "ok";  // ok | fail
+    bool keepGoing = false;     // session: a step that cannot be done is reported and the script goes on
 };

@@ -2,12 +2,15 @@
 // Plays a script of player actions on a running game, one step a line:
 //   tap NAME              click inside the object's rectangle through the real hit test
 //   drag DX DY [FRAMES]   one finger, DX pixels right and DY down, over FRAMES frames (30)
+//   hold DX DY [FRAMES]   the same stroke with the finger kept down
+//   lift                  the held finger comes up
 //   back                  the back key
 //   wait SECONDS          let SECONDS of real time pass at the session's frame rate
 //   frames N              run N frames
 //   show                  print what the screen shows as one JSON line
 // Lines starting with # and blank lines are skipped; a line may end in CRLF. Every number has
-// its range (NumberRanges.h). A step after the game has quit ends the script.
+// its range (NumberRanges.h). A step after the game has quit ends the script; `show` still reads
+// the last screen.
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -20,5 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs every step; throws SessionStepError at the first one that fails.
-void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out);
+// Runs every step; throws SessionStepError at the first one that fails, or, given `refused`,
+// writes its line there and goes on. A step other than show after the game has quit always throws.
+void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out,
+                      std::ostream* refused = nullptr);

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "app/GameSession.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -17,18 +16,6 @@ namespace {
 // still keeps a ball on the track.
 constexpr float kFullStroke = 720;
 constexpr float kWidestSide = 150;
-
-// A heavier ball drifts less for the same sideways drag, so its aims are widened by its mass over
-// the first ball's: every ball is tried over the same span of the track.
-float SideScale(engine::Scene& scene, int ball) {
-    auto mass = [&scene](int n) {
-        const engine::GameObject* o = scene.Find("ball" + std::to_string(n));
-        const auto* body = o ? o->GetComponent<engine::Rigidbody>() : nullptr;
-        return body ? body->mass() : 0.0f;
-    };
-    const float first = mass(1), chosen = mass(ball);
-    return first > 0 && chosen > 0 ? chosen / first : 1.0f;
-}
 
 AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, float> drag) {
     SessionOptions o = request.session;
@@ -41,6 +28,9 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
     plan.level = level;
     plan.ball = request.ball;
     plan.dragDown = drag.first;
+    // The launch forces do not depend on the ball, so neither does the span of the aims: a
+    // heavier ball flies slower and drifts aside as far for the same drag.
+    plan.dragSide = drag.second;
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
@@ -49,7 +39,6 @@ AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, f
         r.error = e.what();
         return r;
     }
-    plan.dragSide = drag.second * SideScale(session.scene(), request.ball);
     // The wall's own figures, not the unlock a first-run save would make of it.
     session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
     return PlayAttempt(session, plan);
@@ -111,6 +100,9 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
     for (std::size_t w = 0; w < request.levels.size(); ++w) {
         WallResult out;
         out.pulls = std::max(request.grid, 1);
+        const int perPull = perWall / out.pulls;
+        out.winsAtPull.assign(static_cast<std::size_t>(out.pulls), 0);
+        out.failsAtPull.assign(static_cast<std::size_t>(out.pulls), 0);
         std::set<float> winningDowns;
         out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
         for (int d = 0; d < perWall; ++d) {
@@ -125,9 +117,12 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
                 out.bestSide = r.plan.dragSide;
             }
             ++out.attempts;
+            const auto pull = static_cast<std::size_t>(d / perPull);
             out.fails += r.failed;
+            out.failsAtPull[pull] += r.failed;
             if (!r.won) continue;
             ++out.wins;
+            ++out.winsAtPull[pull];
             winningDowns.insert(r.plan.dragDown);
             out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
             if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;

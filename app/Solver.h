@@ -31,6 +31,9 @@ struct WallResult {
     float winDown = 0, winSide = 0;    // one winning drag, the weakest found
     float weakestWinForce = 0;         // the smallest forward launch force among the wins
     float bestDown = 0, bestSide = 0;  // the first drag that made bestHits
+    // Per pull of the grid, from the tap to the full stroke: the aims that won, and those that
+    // ended on the fail screen. Together they show the window of pulls a wall wants.
+    std::vector<int> winsAtPull, failsAtPull;
     std::string error;
 };
 

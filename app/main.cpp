@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
         ->add_option("SCRIPT", scriptPath,
                      "The script: tap NAME, drag DX DY [FRAMES], back, wait S, frames N, show")
         ->required();
+    session->add_flag(
+        "--keep-going", options.keepGoing,
+        "Report a step that cannot be done on stderr and go on (the quit still ends the script)");
 
     std::string mode = "standard";
     AttemptSpec plan;

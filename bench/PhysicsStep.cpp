@@ -11,6 +11,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,7 +54,7 @@ public:
         ball_ = &scene_.CreateObject("ball");
         ball_->AddComponent<engine::SphereCollider>().SetRadius(kBallRadius);
         ball_->AddComponent<engine::Rigidbody>().SetMass(kBallMass);
-        scene_.Begin();
+        engine::SceneRunner(scene_).Begin();
     }
 
     void Reset() {

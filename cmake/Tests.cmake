@@ -16,6 +16,8 @@ target_precompile_headers(wb_test_support PRIVATE ${WB_TEST_PCH})
 set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
+set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
+             APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_ASSETS_DEFINITION})
 

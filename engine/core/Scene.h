@@ -1,29 +1,32 @@
 #pragma once
 // The scene: owns the objects and everything a component may reach (time, random numbers, the
 // calendar, the log, input, screen, audio, resources, physics and the platform services).
-// No globals: two scenes can run side by side in one process.
+// No globals: two scenes can run side by side in one process. Waking, starting and stepping it
+// is the runner's business (engine/core/SceneRunner.h), not a component's.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/world/Audio.h"
-#include "engine/world/Resources.h"
 
 namespace engine {
 
+// The services few components use are only named here; a file that reaches one includes its
+// header, so changing it rebuilds those files and not everything that knows the scene.
+class Application;
+class AudioMixer;
 class ComponentRegistry;
+class Input;
 class PhysicsWorld;
+class Resources;
+class Routine;
+class Screen;
 
 class Scene {
 public:
@@ -34,39 +37,41 @@ public:
 
     // Objects. Lookups are O(1) and return nothing when no object matches.
     GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
-    GameObject* Find(const std::string& name) const;           // the first object created with that name
-    GameObject* FindWithTag(const std::string& tag) const;     // the first object created with that tag
+    GameObject* Find(const std::string& name) const;        // the first object created with that name
+    GameObject* FindWithTag(const std::string& tag) const;  // the first object created with that tag
     const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    // Lifecycle, driven by a runner.
-    void Begin();                          // Awake everything, then Start in the start order
-    void Frame(float unscaledSeconds);     // one frame: fixed steps, Update, routines, LateUpdate
+    // Whether the runner (SceneRunner) has woken and started the scene.
     bool begun() const { return begun_; }
 
     void StartRoutine(Routine r);
-    std::size_t runningRoutines() const { return routines_.size(); }
+    std::size_t runningRoutines() const;
 
     Time& time() { return time_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     DebugLog& log() { return platform_.log ? *platform_.log : ownLog_; }
-    Input& input() { return input_; }
-    Screen& screen() { return screen_; }
-    Application& application() { return application_; }
-    AudioMixer& audio() { return audio_; }
-    Resources& resources() { return resources_; }
+    Input& input() { return *input_; }
+    Screen& screen() { return *screen_; }
+    Application& application() { return *application_; }
+    AudioMixer& audio() { return *audio_; }
+    Resources& resources() { return *resources_; }
     PhysicsWorld& physics() { return *physics_; }
     const ComponentRegistry& registry() const { return registry_; }
     const Platform& platform() const { return platform_; }
     KeyValueStore& store() const { return *platform_.store; }
 
-    // Bookkeeping called by GameObject.
+private:
+    // The runner's side (SceneRunner) and the objects' bookkeeping, out of a component's reach.
+    friend class SceneRunner;
+    friend class GameObject;
+    friend class Component;
+    void Begin();
+    void Frame(float unscaledSeconds);
     void OnComponentAdded(Component& c);
     void OnRenamed(GameObject& o, const std::string& oldName);
     void OnRetagged(GameObject& o, const std::string& oldTag);
-
-private:
     void StartPending();
     template <class Fn>
     void ForEachEnabled(Fn&& fn);
@@ -79,11 +84,11 @@ private:
     Random random_;
     Clock clock_;
     DebugLog ownLog_;
-    Input input_;
-    Screen screen_;
-    Application application_;
-    AudioMixer audio_;
-    Resources resources_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<AudioMixer> audio_;
+    std::unique_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -4,9 +4,9 @@
 #include <unordered_set>
 
 #include "engine/core/Scene.h"
-#include "engine/scene/ResourceReader.h"
-#include "engine/scene/SceneBuilder.h"
-#include "engine/scene/SourceFile.h"
+#include "engine/scene/internal/ResourceReader.h"
+#include "engine/scene/internal/SceneBuilder.h"
+#include "engine/scene/internal/SourceFile.h"
 
 namespace engine {
 

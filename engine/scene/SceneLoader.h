@@ -9,7 +9,7 @@ namespace engine {
 class Scene;
 
 // One line: "<file>:<line>:<column>: object '<path>', component '<Kind>', field '<key>': <what>
-// (at <JSON pointer>)", the parts that do not apply left out.
+// (at <JSON pointer>)", the parts that do not apply left out; the position is always there.
 class SceneLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

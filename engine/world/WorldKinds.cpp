@@ -21,10 +21,17 @@ void RegisterWorldKinds(ComponentRegistry& registry) {
         .Field("material", &MeshRenderer::material);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("color", &ParticleSystem::color)
+        .Field("endColor", &ParticleSystem::endColor)
         .Field("startSize", &ParticleSystem::startSize)
+        .Field("growth", &ParticleSystem::growth)
         .Field("rate", &ParticleSystem::rate)
         .Field("lifetime", &ParticleSystem::lifetime)
-        .Field("additive", &ParticleSystem::additive);
+        .Field("emitRadius", &ParticleSystem::emitRadius)
+        .Field("riseSpeed", &ParticleSystem::riseSpeed)
+        .Field("burstSpeed", &ParticleSystem::burstSpeed)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("additive", &ParticleSystem::additive)
+        .Field("square", &ParticleSystem::square);
     registry.Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume);

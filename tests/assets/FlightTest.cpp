@@ -13,8 +13,9 @@
 namespace assets_test {
 namespace {
 
-// The track, the balls and the finish zone together decide where a launch ends: on the wall for
-// every stroke a player makes, off the track for one far stronger.
+// The track, the launch ramp, the balls and the finish zone together decide where a launch ends:
+// a weak pull rolls slowly into the wall, a judged one crashes into it, one too strong flies over
+// it and off the track.
 class FlightTest : public testing::Test {
 protected:
     FlightTest() { shipped.session().Begin(); }
@@ -31,24 +32,53 @@ protected:
         return PlayAttempt(shipped.session(), plan);
     }
 
+    // Game seconds from the launch to the finish camera, which the ball sets off just before the
+    // wall; negative when the run failed first.
+    float SecondsToTheWall(int stage, float dragDown) {
+        AttemptSpec plan;
+        plan.stage = stage;
+        plan.dragDown = dragDown;
+        scene.store().SetInt("gwk_restartCounter", 0);
+        EXPECT_EQ(StartAttempt(shipped.session(), plan), "");
+        float launch = -1;
+        for (int frame = 0; frame < 60 * 15; ++frame) {
+            shipped.session().RunFrames(1);
+            if (launch < 0 && runs.ballDroped) launch = scene.time().time();
+            if (runs.finishCameraActive) return scene.time().time() - launch;
+            if (runs.failCanvas->enabled()) return -1;
+        }
+        return -1;
+    }
+
     ShippedScene shipped;
     engine::Scene& scene = shipped.scene();
     Graniteworks::PlayerManager& runs =
         *scene.FindWithTag("Internal")->GetComponent<Graniteworks::PlayerManager>();
 };
 
-TEST_F(FlightTest, EveryStrokeFromTheWeakestPullToAFullScreenReachesTheWallWithEveryBall) {
-    // A 250-pixel pull launches with the weakest force of all (about 12), a stroke over the whole
-    // screen with about 33; the lightest and the heaviest ball bound the rest.
+// A pull of exactly 5 degrees launches with the weakest force there is, 10; a 250-pixel pull with
+// about 12; a tap with 20. The lightest and the heaviest ball bound the rest.
+constexpr float kWeakestPull = 215, kWeakPull = 250;
+
+TEST_F(FlightTest, TheWeakestPullsAndATapReachTheWallFromEveryStageWithEveryBall) {
     for (int stage = 1; stage <= 3; ++stage)
         for (int ball : {1, 9})
-            for (float drag : {250.0f, 710.0f}) {
+            for (float drag : {kWeakestPull, kWeakPull, 0.0f}) {
                 AttemptResult r = Play(stage, ball, drag, 0, 16);
                 ASSERT_TRUE(r.error.empty()) << r.error;
                 EXPECT_FALSE(r.failed) << "stage " << stage << " ball " << ball << " drag " << drag;
                 EXPECT_TRUE(runs.successDialogShowed)
                     << "stage " << stage << " ball " << ball << " drag " << drag;
             }
+}
+
+TEST_F(FlightTest, AFullStrokeThrowsTheBallOverALowWallAndFailsAsTooStrong) {
+    for (int stage = 1; stage <= 3; ++stage) {
+        AttemptResult r = Play(stage, 1, 720, 0, 1);
+        EXPECT_TRUE(r.failed) << "stage " << stage;
+        EXPECT_FALSE(runs.finishCameraActive) << "stage " << stage;
+        EXPECT_EQ(scene.Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
+    }
 }
 
 TEST_F(FlightTest, ALaunchFarStrongerThanAFullStrokeFliesOverTheWallAndOutOfThePlayArea) {
@@ -69,12 +99,21 @@ TEST_F(FlightTest, ALaunchFarStrongerThanAFullStrokeFliesOverTheWallAndOutOfTheP
     EXPECT_EQ(scene.Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
 }
 
-TEST_F(FlightTest, TheFirstWallFallsToAStraightStrokeFromEveryStage) {
+TEST_F(FlightTest, TheFirstWallFallsToATapAndToAJudgedPullFromEveryStage) {
     for (int stage = 1; stage <= 3; ++stage)
-        for (float drag : {0.0f, 250.0f}) {
+        for (float drag : {0.0f, 540.0f}) {
             AttemptResult r = Play(stage, 1, drag, 0, 1);
             EXPECT_TRUE(r.won) << "stage " << stage << " drag " << drag << ": " << r.hits << " of "
                                << r.target;
+        }
+}
+
+TEST_F(FlightTest, AWinningShotMeetsTheWallTwoToFiveSecondsAfterTheLaunch) {
+    for (int stage = 1; stage <= 3; ++stage)
+        for (float drag : {0.0f, 450.0f, 540.0f}) {
+            const float seconds = SecondsToTheWall(stage, drag);
+            EXPECT_GE(seconds, 2.0f) << "stage " << stage << " drag " << drag;
+            EXPECT_LE(seconds, 5.0f) << "stage " << stage << " drag " << drag;
         }
 }
 

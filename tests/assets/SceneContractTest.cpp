@@ -10,6 +10,8 @@
 #include "MenuTranslate.h"
 #include "PlayerManager.h"
 #include "ShippedScene.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -18,7 +20,6 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Resources.h"
 
 namespace assets_test {
 namespace {
@@ -268,8 +269,8 @@ TEST_F(SceneContractTest, BallsGrowInSizeAndMass) {
         lastSize = size;
         lastMass = body->mass();
     }
-    EXPECT_NEAR(scene.Find("ball1")->transform().lossyScale().x, 1.0f, 0.05f);
-    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.2f, 0.05f);
+    EXPECT_NEAR(scene.Find("ball1")->transform().lossyScale().x, 1.8f, 0.05f);
+    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.6f, 0.05f);
     EXPECT_EQ(scene.Find("FireParticle")->transform().parent(), &scene.Find("ball8")->transform());
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopScene.h"
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,7 +12,6 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
 
 namespace desktoptest {
 

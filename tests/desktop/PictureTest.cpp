@@ -5,6 +5,9 @@
 #include "PngPixels.h"
 #include "TempFolder.h"
 #include "WindowFixture.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/LocalRewardedVideoService.h"
@@ -13,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
-#include "engine/world/Resources.h"
 
 using namespace engine;
 using desktoptest::DesktopScene;
@@ -155,7 +157,7 @@ TEST(Picture, TheFontAtlasGrowsOnlyWhenATextBringsANewCharacter) {
     window->Attach(*s.scene);
     auto frame = [&] {
         window->PollInput(*s.scene);
-        s.scene->Frame(1 / 60.0f);
+        engine::SceneRunner(*s.scene).Frame(1 / 60.0f);
         window->Render(*s.scene);
         window->Present();
         return window->lastFrame().fontAtlasBuilds;

@@ -15,13 +15,13 @@
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
-#include "engine/world/Resources.h"
 
 extern char** environ;
 

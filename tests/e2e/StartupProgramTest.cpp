@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -97,4 +98,25 @@ TEST(ProgramStartUp, MalformedSceneDataStopsWithOneLineAndExitCode2) {
     ProgramResult badDate = RunProgram({"--headless", "--data-dir", data.path(), "--date", "2026-02-30"});
     EXPECT_EQ(badDate.exitCode, 2);
     EXPECT_NE(badDate.err.find("--date"), std::string::npos);
+}
+
+// Another program holds the save: the game reads it and plays on, and the prefs tool does not claim
+// a change it could not make.
+TEST(ProgramStartUp, ALockedSaveIsReadAndNeverClaimedAsWritten) {
+    TempDir data;
+    ASSERT_EQ(RunProgram({"prefs", "--data-dir", data.path(), "--set", "gwk_currentCoins=1500"}).exitCode, 0);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(data.File("progress.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ProgramResult set = RunProgram({"prefs", "--data-dir", data.path(), "--set", "gwk_currentCoins=7"});
+    EXPECT_EQ(set.exitCode, 1) << set.err;
+    EXPECT_NE(set.err.find("prefs: nothing was saved"), std::string::npos) << set.err;
+    ProgramResult shown = RunProgram({"prefs", "--data-dir", data.path()});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("gwk_currentCoins=1500\n"), std::string::npos) << shown.out;
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NE(Prefs(data).find("gwk_currentCoins=1500\n"), std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -56,7 +57,7 @@ struct LoopScene {
     // The calls of one more frame of `seconds`.
     Calls Frame(float seconds = 1.0f / 60) {
         calls.clear();
-        scene.Frame(seconds);
+        engine::SceneRunner(scene).Frame(seconds);
         return calls;
     }
     int Steps(float seconds) {
@@ -72,7 +73,7 @@ TEST(FrameLoop, TheSceneWakesEverythingStartsByKindThenRunsFixedStepsUpdateRouti
     LoopScene s;
     s.scene.CreateObject("late").AddComponent<LateStarter>();
     s.Add("a");
-    s.scene.Begin();
+    engine::SceneRunner(s.scene).Begin();
     EXPECT_EQ(s.calls,
               (Calls{"late.Awake", "late.OnEnable", "a.Awake", "a.OnEnable", "a.Start", "late.Start"}));
 
@@ -93,7 +94,7 @@ TEST(FrameLoop, TheSceneWakesEverythingStartsByKindThenRunsFixedStepsUpdateRouti
 TEST(FrameLoop, FixedStepsFollowTheScaledClockAndAStallIsCutToAThirdOfASecond) {
     LoopScene s;
     s.Add("a");
-    s.scene.Begin();
+    engine::SceneRunner(s.scene).Begin();
     // Six frames of 1/60 s are exactly five steps of 0.02 s, one of the frames without a step.
     int steps = 0;
     for (int i = 0; i < 6; ++i) steps += s.Steps(1.0f / 60);
@@ -112,7 +113,7 @@ TEST(FrameLoop, FixedStepsFollowTheScaledClockAndAStallIsCutToAThirdOfASecond) {
 TEST(FrameLoop, APhysicsRestartTimesTheNextStepAWholeStepLater) {
     LoopScene s;
     s.Add("a");
-    s.scene.Begin();
+    engine::SceneRunner(s.scene).Begin();
     EXPECT_EQ(s.Steps(0.03f), 1);  // 0.01 carried over
     s.scene.physics().Restart();
     EXPECT_EQ(s.Steps(0.015f), 0) << "without the restart the carried 0.01 would make this a step";
@@ -123,7 +124,7 @@ TEST(FrameLoop, ADisabledComponentIsWokenButNeverStartedOrUpdatedUntilEnabled) {
     LoopScene s;
     Recorder& off = s.Add("a");
     off.SetEnabled(false);
-    s.scene.Begin();
+    engine::SceneRunner(s.scene).Begin();
     EXPECT_EQ(s.calls, Calls{"a.Awake"});
     EXPECT_TRUE(s.Frame(0.05f).empty());
 

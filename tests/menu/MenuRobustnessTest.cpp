@@ -2,6 +2,7 @@
 
 #include "app/GameRegistry.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,7 @@ TEST(MenuRobustness, EveryHandlerRunsOnAnEmptySceneAndNamesWhatIsMissing) {
     engine::Scene scene(registry, platform);
     engine::GameObject& internal = scene.CreateObject("Internal");
     internal.AddComponent<Graniteworks::Menu>();
-    scene.Begin();
+    engine::SceneRunner(scene).Begin();
     // Stored values outside every table.
     for (const char* key : {"gwk_currentBall", "gwk_currentStage", "gwk_currentLvlStg1", "gwk_gameType"})
         store.SetInt(key, 1000);

@@ -6,6 +6,7 @@
 #include "PrizeWheel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
@@ -41,16 +42,16 @@ struct WheelFixture {
             scene.Find(name)->GetComponent<engine::Image>()->SetEnabled(true);
         }
         scene.Find("WheelSpinText")->GetComponent<engine::Text>()->SetEnabled(true);
-        scene.Begin();
+        engine::SceneRunner(scene).Begin();
     }
 
     void Frames(int n, float seconds = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) scene.Frame(seconds);
+        for (int i = 0; i < n; ++i) engine::SceneRunner(scene).Frame(seconds);
     }
     // Runs frames until the prize dialog opens; the game time it opened at, or -1 after `limit`.
     float RunUntilPrize(float seconds, float limit = 60) {
         while (scene.time().time() < limit) {
-            scene.Frame(seconds);
+            engine::SceneRunner(scene).Frame(seconds);
             if (Shown<engine::Image>(scene, "PrizeDialog")) return scene.time().time();
         }
         return -1;

@@ -7,6 +7,7 @@
 #include "Leaderboard.h"
 #include "RewardedAdController.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -74,7 +75,7 @@ struct VideoScene {
         engine::GameObject& o = scene->CreateObject("Ads");
         o.SetTag("ads");
         ads = &o.AddComponent<RewardedAdController>();
-        scene->Begin();
+        engine::SceneRunner(*scene).Begin();
     }
     std::shared_ptr<ScriptedVideo> AnswerWithVideo() {
         auto video = std::make_shared<ScriptedVideo>();

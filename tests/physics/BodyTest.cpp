@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "engine/core/SceneRunner.h"
 
 namespace physics_test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(BodyTest, KinematicBodyMovedByTheGameJumpsWithoutFlingingWhatItCarries) {
     lift.transform().SetPosition({0, 1.3f, 0});
     float highest = 0;
     for (int i = 0; i < 50; ++i) {
-        scene.Frame(kStep);
+        engine::SceneRunner(scene).Frame(kStep);
         highest = std::max(highest, ball.transform().position().y);
     }
     EXPECT_NEAR(ball.transform().position().y, 1.9f, 0.02f);
@@ -95,7 +96,7 @@ TEST_F(BodyTest, ForceModesChangeVelocityAsTheirMassRuleSays) {
         if (c.seconds == 0) rb.AddForce(c.push, c.mode);
         for (float t = 0; t < c.seconds - 1e-4f; t += kStep) {
             rb.AddForce(c.push, c.mode);
-            scene.Frame(kStep);
+            engine::SceneRunner(scene).Frame(kStep);
         }
         ExpectNear(rb.velocity(), c.expected, 1e-3f);
         ball.RemoveComponent<Rigidbody>();
@@ -112,7 +113,7 @@ TEST_F(BodyTest, ChildBodyFollowsItsTurningParentUntilReleased) {
 
     for (int i = 0; i < 45; ++i) {
         bucket.transform().Rotate({0, 2, 0});
-        scene.Frame(kStep);
+        engine::SceneRunner(scene).Frame(kStep);
         ExpectNear(ball.transform().position(), bucket.transform().TransformPoint({0, 0, 2}), 1e-4f);
     }
     ExpectNear(ball.transform().position(), {2, 3, 0}, 1e-3f);
@@ -135,9 +136,9 @@ TEST_F(BodyTest, BodyUnparentedByTheGameIsMovedToItsNewPose) {
     GameObject& ball = AddBall("ball", {0, 3, 0}, 0.25f, 1);
     BodyOf(ball).SetConstraints(RigidbodyConstraints::FreezeAll);
     ball.transform().SetParent(&bucket.transform(), true);
-    scene.Frame(kStep);
+    engine::SceneRunner(scene).Frame(kStep);
     ball.transform().SetParent(nullptr, false);
-    scene.Frame(kStep);
+    engine::SceneRunner(scene).Frame(kStep);
     ExpectNear(ball.transform().position(), {-10, 3, 0}, 1e-4f);
 }
 

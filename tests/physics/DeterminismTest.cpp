@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/core/SceneRunner.h"
 
 namespace physics_test {
 namespace {
@@ -11,7 +12,7 @@ std::vector<float> KnockWallDown() {
     ComponentRegistry registry;
     Scene scene(registry, {});
     AddGround(scene);
-    scene.Begin();
+    engine::SceneRunner(scene).Begin();
     std::vector<GameObject*> bricks;
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 5; ++col)

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,14 +43,15 @@ inline GameObject& AddGround(Scene& scene) {
 
 // Frames of one fixed step each, as the runner drives the scene.
 inline void Run(Scene& scene, float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i) scene.Frame(kStep);
+    for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i)
+        engine::SceneRunner(scene).Frame(kStep);
 }
 
 class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() {
         AddGround(scene);
-        scene.Begin();
+        engine::SceneRunner(scene).Begin();
     }
 
     GameObject& AddBox(const std::string& name, Vector3 position, Vector3 size, float mass = 0) {

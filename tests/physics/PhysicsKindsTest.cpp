@@ -4,6 +4,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/FieldSource.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsKinds.h"
 
@@ -100,7 +101,7 @@ TEST(PhysicsKinds, ABodyLoadedBeforeTheSceneBeginsTakesItsSceneValues) {
     registry.FindKind("SphereCollider")->create(ball);
     Component& body = registry.FindKind("Rigidbody")->create(ball);
     registry.FindKind("Rigidbody")->fields.at("mass")(body, values);
-    scene.Begin();
+    engine::SceneRunner(scene).Begin();
     Rigidbody& rb = *ball.GetComponent<Rigidbody>();
     rb.AddForce({1, 0, 0}, ForceMode::Impulse);
     EXPECT_FLOAT_EQ(rb.velocity().x, 4);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/core/SceneRunner.h"
 
 namespace physics_test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(StabilityTest, StacksOfTwentyLightBoxesStandStillForTenSeconds) {
         for (GameObject* b : bricks) rest.push_back(b->transform().position());
         float drift = 0;
         for (int step = 0; step < 500; ++step) {
-            scene.Frame(kStep);
+            engine::SceneRunner(scene).Frame(kStep);
             for (std::size_t i = 0; i < bricks.size(); ++i)
                 drift = std::max(drift, Vector3::Distance(bricks[i]->transform().position(), rest[i]));
         }

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/core/SceneRunner.h"
 
 namespace physics_test {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(WorldChangesTest, RemovedColliderComponentLeavesAtOnce) {
     GameObject& ball = AddBall("ball", {0, 3, 0}, 0.5f, 1);
     Run(4);
     shelf.RemoveComponent<BoxCollider>();
-    scene.Frame(kStep);
+    engine::SceneRunner(scene).Frame(kStep);
     EXPECT_LT(BodyOf(ball).velocity().y, -0.1f);  // falling in the very next step
 }
 
@@ -72,7 +73,7 @@ TEST_F(WorldChangesTest, AStaticColliderMovedByTheGameWakesWhatItMeets) {
     GameObject& pusher = AddBox("pusher", {-3, 0.5f, 0}, {1, 1, 1});
     for (int i = 0; i < 30; ++i) {
         pusher.transform().Translate({0.1f, 0, 0});
-        scene.Frame(kStep);
+        engine::SceneRunner(scene).Frame(kStep);
     }
     EXPECT_GT(ball.transform().position().x, 0.4f);
 }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/ui/UiKinds.h"
+
 namespace scenetest {
 
 using namespace engine;
@@ -28,6 +30,7 @@ SceneLoadTest::SceneLoadTest() {
         .Field("look", &Everything::look)
         .Field("other", &Everything::other)
         .Field("target", &Everything::target);
+    RegisterUiKinds(registry_);  // the button, whose handler must be one the registry knows
     registry_.Register<Body>("Body")
         .Field("mass", &Body::mass)
         .Field("drag", &Body::drag)

@@ -34,8 +34,8 @@ const std::vector<ErrorCase> kCases = {
      "read: '\"\xFF'"},
     {"number beyond a double",
      {{"scene.json", "{ \"objects\": [ 1e400 ] }"}},
-     "{dir}/scene.json: number overflow parsing '1e400'"},
-    {"missing root file", {}, "{dir}/scene.json: cannot open the file"},
+     "{dir}/scene.json:1:16: number overflow parsing '1e400'"},
+    {"missing root file", {}, "{dir}/scene.json:1:1: cannot open the file"},
     {"key given twice",
      {{"scene.json", WithObjects(R"(  { "name": "a", "tag": "x", "tag": "y" })")}},
      "{dir}/scene.json:2:30: key 'tag' given twice (at /objects/0/tag)"},
@@ -242,6 +242,12 @@ const std::vector<ErrorCase> kCases = {
      {{"scene.json", R"({ "include": ["a.json"] })"},
       {"a.json", "{\n  \"objects\": [ { \"name\": \"a\" ]\n}"}},
      "{dir}/a.json:2:30: syntax error while parsing object - unexpected ']'; expected '}'"},
+    {"button bound to a handler no component has",
+     {{"scene.json",
+       WithObjects(
+           R"(  { "name": "b", "components": [ { "kind": "Button", "onClick": "Menu.OnPlayClik" } ] })")}},
+     "{dir}/scene.json:2:65: object 'b', component 'Button', field 'onClick': no component has the handler "
+     "'Menu.OnPlayClik' (at /objects/0/components/0/onClick)"},
     {"line break in a name stays on one line",
      {{"scene.json",
        WithObjects(R"(  { "name": "a", "components": [ { "kind": "Everything", "other": "x\ny" } ] })")}},

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "engine/world/Resources.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRunner.h"
 
 using namespace engine;
 using namespace scenetest;
@@ -99,7 +100,7 @@ TEST_F(SceneLoadTest, DisabledComponentsAreSwitchedOffBeforeTheSceneBegins) {
     EXPECT_FALSE(bodies[0]->enabled());
     EXPECT_FLOAT_EQ(bodies[0]->mass, 2);
     EXPECT_TRUE(bodies[1]->enabled());
-    scene->Begin();
+    engine::SceneRunner(*scene).Begin();
     EXPECT_FALSE(bodies[0]->started());
     EXPECT_TRUE(bodies[1]->started());
 }
@@ -200,6 +201,6 @@ TEST_F(SceneLoadTest, RefusesASceneThatIsNotFresh) {
     scene.CreateObject("already");
     EXPECT_THROW(LoadScene(scene, dir_), std::invalid_argument);
     Scene begun(registry_, Platform{});
-    begun.Begin();
+    engine::SceneRunner(begun).Begin();
     EXPECT_THROW(LoadScene(begun, dir_), std::invalid_argument);
 }

@@ -1,6 +1,7 @@
 // The solver on a sample of the shipped walls with a coarse grid: each sampled wall has a winning
-// drag from the catapult spots it is sampled at, no wall past the first few falls to a bare tap,
-// a daily wall falls whole, and the results do not depend on how many threads play them.
+// drag from the catapult spots it is sampled at, only the first few fall to a bare tap, a centred
+// wall shows the window of pulls between too weak and too strong, a daily wall falls whole, and the
+// results do not depend on how many threads play them.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -22,18 +23,24 @@ SolveRequest Sample(std::vector<int> levels, int grid, int jobs) {
 
 std::string Table(const std::vector<WallResult>& walls) {
     std::string out;
-    for (const WallResult& w : walls)
+    for (const WallResult& w : walls) {
         out += w.wall + " " + std::to_string(w.bestHits) + " at " + std::to_string(w.bestDown) + "," +
                std::to_string(w.bestSide) + " " + std::to_string(w.wins) + "/" + std::to_string(w.attempts) +
                " fails " + std::to_string(w.fails) + " tap " + std::to_string(w.tapWins) + " pulls " +
                std::to_string(w.winningPulls) + " win " + std::to_string(w.winDown) + "," +
-               std::to_string(w.winSide) + " force " + std::to_string(w.weakestWinForce) + "\n";
+               std::to_string(w.winSide) + " force " + std::to_string(w.weakestWinForce);
+        for (std::size_t p = 0; p < w.winsAtPull.size(); ++p)
+            out += " | " + std::to_string(w.winsAtPull[p]) + " won " + std::to_string(w.failsAtPull[p]) +
+                   " failed";
+        out += "\n";
+    }
     return out;
 }
 
 // Five pulls times five aims, 75 px apart: coarse, yet every sampled wall has a win on it.
 constexpr int kCoarseGrid = 5;
 constexpr int kLastLevelATapMayWin = 5;
+constexpr int kPowerWindowLevel = 13;
 
 struct StageSample {
     int stage;
@@ -41,7 +48,7 @@ struct StageSample {
 };
 // Walls from the start, the middle and the end of a stage, and one wall from each other catapult
 // spot: a sanitizer build plays these 125 attempts in a few minutes on two cores.
-const StageSample kSamples[] = {{1, {3, 44, 88}}, {2, {59}}, {3, {49}}};
+const StageSample kSamples[] = {{1, {3, 44, 88}}, {2, {42}}, {3, {49}}};
 }  // namespace
 
 TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap) {
@@ -54,13 +61,26 @@ TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap)
             EXPECT_EQ(w.attempts, 25) << where;
             EXPECT_TRUE(w.hasWin) << where << " best " << w.bestHits << " of target " << w.target << " at "
                                   << w.bestDown << ", " << w.bestSide;
-            // The first levels forgive any pull, from a tap on; later ones want a sideways aim.
-            if (std::stoi(w.wall.substr(3)) <= kLastLevelATapMayWin)
-                EXPECT_EQ(w.winningPulls, w.pulls) << where;
-            else
-                EXPECT_FALSE(w.tapWins) << where;
+            // The first levels stand in the middle, where a tap wins them; later ones want a sideways aim.
+            EXPECT_EQ(w.tapWins, std::stoi(w.wall.substr(3)) <= kLastLevelATapMayWin) << where;
         }
     }
+}
+
+// The power window of a wall near the middle, pull by pull down the full grid: the weakest pull (270 px,
+// force 12.6) reaches the wall but moves too few bricks, a judged one (540 px, 25.2) wins from some
+// aim, and the full stroke (720 px, 33.6) throws the ball over the wall, which fails the run.
+TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
+    SolveRequest request = Sample({kPowerWindowLevel}, 9, Cores());
+    const WallResult w = SolveWalls(request).front();
+    ASSERT_EQ(w.winsAtPull.size(), 9u);
+    const std::size_t weakest = 3, judged = 6, full = 8;
+    EXPECT_EQ(w.winsAtPull[weakest], 0) << Table({w});
+    EXPECT_EQ(w.failsAtPull[weakest], 0) << Table({w});
+    EXPECT_GT(w.winsAtPull[judged], 0) << Table({w});
+    EXPECT_EQ(w.failsAtPull[judged], 0) << Table({w});
+    EXPECT_EQ(w.winsAtPull[full], 0) << Table({w});
+    EXPECT_GT(w.failsAtPull[full], 0) << Table({w});
 }
 
 TEST(Solver, ADailyWallFallsWhole) {

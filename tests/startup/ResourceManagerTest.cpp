@@ -3,6 +3,9 @@
 #include "Dreifuoti.h"
 #include "MenuTranslate.h"
 #include "ResourceManager.h"
+#include "engine/core/Audio.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/StartupFixture.h"
@@ -154,7 +157,7 @@ TEST(StartUp, MissingSceneObjectsAreNamedNotFatal) {
     engine::HeadlessServices services;
     engine::Scene scene(registry, services.MakePlatform(store, log, nullptr));
     scene.CreateObject("Internal").AddComponent<ResourceManager>();
-    scene.Begin();
+    engine::SceneRunner(scene).Begin();
     EXPECT_EQ(store.GetInt("gwk_firstTime"), 1);
     bool namedCoins = false, namedBall = false;
     for (const auto& l : log.lines()) {

@@ -9,6 +9,8 @@
 #include "LvlUnlockedAnim.h"
 #include "MenuTranslate.h"
 #include "app/GameRegistry.h"
+#include "engine/core/Audio.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -242,7 +244,7 @@ void RunFixture::BuildWalls() {
 void RunFixture::Frames(int n, float seconds) {
     for (int i = 0; i < n; ++i) {
         input.ApplyNextFrame(scene->input());
-        scene->Frame(seconds);
+        engine::SceneRunner(*scene).Frame(seconds);
     }
 }
 

@@ -17,11 +17,12 @@
 #include "PlayerManager.h"
 #include "ResourceManager.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/platform/headless/ScriptedInput.h"
 #include "engine/storage/MemoryStore.h"
-#include "engine/world/Resources.h"
 
 struct RunFixture {
     static constexpr float kFrame = 1.0f / 60;
@@ -52,7 +53,7 @@ struct RunFixture {
     // or the scene, and call Begin itself).
     explicit RunFixture(bool begin = true);
 
-    void Begin() { scene->Begin(); }
+    void Begin() { engine::SceneRunner(*scene).Begin(); }
     // Frames of `seconds` each, with the scripted input applied before each.
     void Frames(int n, float seconds = kFrame);
     // Frames until the scripted input is used up.

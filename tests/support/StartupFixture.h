@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/storage/MemoryStore.h"
-#include "engine/world/Resources.h"
 
 struct StartupFixture {
     engine::ComponentRegistry registry;
@@ -21,9 +22,9 @@ struct StartupFixture {
     // Builds the scene; `begin` wakes and starts it at once.
     explicit StartupFixture(bool begin = true, const std::string& systemLanguage = "English");
 
-    void Begin() { scene->Begin(); }
+    void Begin() { engine::SceneRunner(*scene).Begin(); }
     void Frames(int n, float seconds = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) scene->Frame(seconds);
+        for (int i = 0; i < n; ++i) engine::SceneRunner(*scene).Frame(seconds);
     }
     engine::GameObject& Object(const std::string& name) { return *scene->Find(name); }
     bool Logged(const std::string& line) const { return log.Contains(line); }

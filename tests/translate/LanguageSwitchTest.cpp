@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TranslateScene.h"
+#include "engine/core/SceneRunner.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(LanguageSwitch, StartAppliesTheStoredLanguage) {
     for (const StartCase& c : cases) {
         TranslateScene s(AllLabelNames());
         if (c.stored) s.store.SetString("gwk_language", c.stored);
-        s.scene.Begin();
+        engine::SceneRunner(s.scene).Begin();
         EXPECT_EQ(s.store.GetString("gwk_language"), c.storedAfter);
         EXPECT_EQ(s.translate.internetText, c.internetText) << c.storedAfter;
         EXPECT_EQ(s.Shown("TextNoInternet"), c.internetText) << c.storedAfter;

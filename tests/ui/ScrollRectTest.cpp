@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -78,7 +80,7 @@ TEST(ScrollRect, ScreenPixelsBecomeReferencePixelsAndTheContentStaysInView) {
 TEST(ScrollRect, ContentOutsideTheViewportIsReportedAndNeverMoves) {
     LevelMap map;
     map.content.transform().SetParent(&map.canvas.transform(), false);
-    map.scene.Begin();
+    engine::SceneRunner(map.scene).Begin();
     EXPECT_TRUE(map.scene.log().Contains(
         "UI: scroll rect 'ScrollView': content 'Content' is not a child of viewport 'Viewport'"));
     map.scroll.Drag({0, 100});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
@@ -40,7 +41,7 @@ TEST(Slider, SceneValueShowsFromTheStartAndWithoutFillOnlyTheValueIsKept) {
     shown.fillImage = f.AddImage("Fill", shown.gameObject(), {0, 0}, {400, 40}).GetComponent<Image>();
     shown.value = 0.4f;
     auto& bare = canvas.AddComponent<Slider>();
-    f.scene.Frame(1 / 60.0f);
+    engine::SceneRunner(f.scene).Frame(1 / 60.0f);
     EXPECT_FLOAT_EQ(shown.fillImage->fillAmount, 0.4f);
     bare.SetValue(0.6f);
     EXPECT_FLOAT_EQ(bare.normalizedValue(), 0.6f);

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -71,7 +72,7 @@ public:
     }
     void Frame() {
         finger.ApplyNextFrame(scene.input());
-        scene.Frame(1 / 60.0f);
+        engine::SceneRunner(scene).Frame(1 / 60.0f);
     }
     void Tap(engine::Vector2 at) {
         finger.Tap(at);

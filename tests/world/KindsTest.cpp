@@ -38,7 +38,9 @@ TEST(Kinds, SceneDataNamesCreateAndFindTheirComponents) {
         {"Camera",
          {"fieldOfView", "nearClipPlane", "farClipPlane", "clearToSky", "backgroundColor", "depth"}},
         {"MeshRenderer", {"mesh", "material"}},
-        {"ParticleSystem", {"color", "startSize", "rate", "lifetime", "additive"}},
+        {"ParticleSystem",
+         {"color", "endColor", "startSize", "growth", "rate", "lifetime", "emitRadius", "riseSpeed",
+          "burstSpeed", "gravity", "additive", "square"}},
         {"AudioSource", {"clip", "volume"}},
     };
     for (const Case& c : cases) {

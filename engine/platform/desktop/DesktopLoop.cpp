@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/FramePacer.h"
@@ -57,7 +58,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             }
             services.Tick(seconds);
             if (options.beforeFrame) options.beforeFrame(frame);
-            scene.Frame(seconds);
+            engine::SceneRunner(scene).Frame(seconds);
             ++frame;
         }
         if (!running) break;

@@ -6,7 +6,8 @@
 //   auto window = engine::DesktopWindow::Open({1280, 720}, error);
 //   window->Attach(scene);               // before the scene begins: its screen is the window's
 //   window->SetOverlays(&services.overlays());
-//   while (window->PollInput(scene)) { scene.Frame(dt); window->Render(scene); window->Present(); }
+//   while (window->PollInput(scene)) { engine::SceneRunner(scene).Frame(dt); window->Render(scene);
+//   window->Present(); }
 // Mouse: the left button is touch 0, as real touches are (one stream, nothing twice). Keys:
 // Escape and the Android back key are the back key; F11 and Alt+Enter switch borderless full
 // screen. The close button asks the game to quit. While the window has lost the focus or is

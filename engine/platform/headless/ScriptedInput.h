@@ -5,7 +5,8 @@
 //   input.Tap({640, 360});                    // Began, then Ended: two frames
 //   input.Drag({300, 400}, 0, 120, 10);       // Began, 10 Moved frames of (0, -12), Ended
 //   input.Press({300, 400}); input.Move(0, 120, 10);   // the same stroke, the finger still down
-//   while (!input.idle()) { input.ApplyNextFrame(scene.input()); scene.Frame(1 / 60.0f); }
+//   while (!input.idle()) { input.ApplyNextFrame(scene.input()); engine::SceneRunner(scene).Frame(1 / 60.0f);
+//   }
 #include <deque>
 #include <optional>
 

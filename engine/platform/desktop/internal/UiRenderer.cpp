@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/Overlay.h"
 #include "engine/platform/desktop/OverlayStack.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Resources.h"
 
 namespace engine::gl {
 

@@ -6,23 +6,29 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/desktop/MeshShapes.h"
 #include "engine/platform/desktop/internal/ViewMath.h"
 #include "engine/platform/desktop/internal/WorldShaders.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/Resources.h"
 
 namespace engine::gl {
 
 namespace {
 
 constexpr int kShadowMapSize = 1536;
-constexpr float kShadowReach = 30;   // radius of the shadowed sphere, scene units
-constexpr float kShadowAhead = 22;   // its centre, this far along the camera's view
+// The shadowed sphere is centred where the view meets the ground and track (this far along it
+// when it meets nothing), and reaches about as far as the camera stands from there: the aiming
+// view's catapult and wall, the follow view's ball, the finish view's wall from far above.
+constexpr float kShadowAhead = 22;
+constexpr float kShadowReachPerDistance = 0.9f, kLeastShadowReach = 26, kMostShadowReach = 60;
+constexpr float kShadowSightLimit = 250;
 constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothness
 constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
@@ -131,6 +137,7 @@ WorldRenderer::WorldRenderer(DebugLog& log)
       shadow_("shadow", kShadowVertex, kShadowFragment, log),
       sky_("sky", kSkyVertex, kSkyFragment, log),
       particle_("particle", kParticleVertex, kParticleFragment, log),
+      smooth_("smooth", kSmoothVertex, kSmoothFragment, log),
       gathered_(std::make_unique<Gathered>()) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
     gathered_->inView.resize(meshes_.size());
@@ -242,11 +249,11 @@ void WorldRenderer::DrawShadows(Gathered& g, FrameStats& counts) {
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!shadow_.valid()) return;
-    // Only the faces turned to the sun: half the depth writes, and the back faces cannot shade
-    // what lies in front of them anyway. The light's view does not mirror, so they wind
-    // counter-clockwise.
+    // Only the faces turned away from the sun: a lit face then never shades itself, so the depth
+    // bias can be tiny and a shadow starts right where its brick or ball meets the ground. The
+    // light's view does not mirror, so front faces wind counter-clockwise.
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    glCullFace(GL_FRONT);
     glFrontFace(GL_CCW);
     shadow_.Use();
     Uniform(shadow_, "uLightViewProjection", g.lightViewProjection);
@@ -269,22 +276,44 @@ void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& c
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (bool additive : {false, true}) {
-        std::vector<float> data;
-        for (const Particle& p : drawn)
-            if (p.additive == additive)
-                data.insert(data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
-                                         p.color.g, p.color.b, p.color.a});
-        if (data.empty()) continue;
-        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        Uniform(particle_, "uLight", additive ? glm::vec3(1) : kSkyAmbient + kSunColor * 0.8f);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                     GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(data.size() / kParticleFloats));
-        ++counts.drawCalls;
-    }
+    // The colours come premultiplied by their alpha: a glow adds its light, the rest covers.
+    for (bool additive : {false, true})
+        for (bool square : {false, true}) {
+            std::vector<float> data;
+            for (const Particle& p : drawn)
+                if (p.additive == additive && p.square == square)
+                    data.insert(data.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
+                                             p.color.g, p.color.b, p.color.a});
+            if (data.empty()) continue;
+            glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            Uniform(particle_, "uLight", additive ? glm::vec3(1) : kSkyAmbient + kSunColor * 0.8f);
+            glUniform1f(particle_.Uniform("uSquare"), square ? 1.0f : 0.0f);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                         GL_STREAM_DRAW);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
+                                  static_cast<GLsizei>(data.size() / kParticleFloats));
+            ++counts.drawCalls;
+        }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void WorldRenderer::Smooth(GLuint target, int width, int height, FrameStats& counts) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    if (!smooth_.valid()) return;
+    smooth_.Use();
+    glUniform1i(smooth_.Uniform("uPicture"), 0);
+    glUniform2f(smooth_.Uniform("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture_.colorTexture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts.drawCalls;
+    glEnable(GL_DEPTH_TEST);
 }
 
 FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
@@ -306,8 +335,13 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
     GameObject* sun = scene.Find("Sun");
     g.lightDirection =
         sun ? glm::normalize(ToGlm(sun->transform().TransformDirection(Vector3::forward()))) : kDefaultLight;
-    g.lightViewProjection = MakeLightViewProjection(
-        g.lightDirection, g.view.position + g.view.forward * kShadowAhead, kShadowReach, kShadowMapSize);
+    glm::vec3 looked = g.view.position + g.view.forward * kShadowAhead;
+    if (std::optional<SurfaceHit> ground = scene.physics().FirstStaticHit(
+            eye.position(), eye.position() + eye.TransformDirection(Vector3::forward()) * kShadowSightLimit))
+        looked = ToGlm(ground->point);
+    float reach = std::clamp(glm::length(looked - g.view.position) * kShadowReachPerDistance,
+                             kLeastShadowReach, kMostShadowReach);
+    g.lightViewProjection = MakeLightViewProjection(g.lightDirection, looked, reach, kShadowMapSize);
     Gather(scene, g);
 
     glEnable(GL_DEPTH_TEST);
@@ -317,7 +351,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     DrawShadows(g, counts);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    picture_.Bind(width, height);
     glViewport(0, 0, width, height);
     const Color bg = g.camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -362,6 +396,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         glDepthMask(GL_TRUE);
     }
     DrawParticles(scene, g, counts);
+    Smooth(static_cast<GLuint>(target), width, height, counts);
     glBindVertexArray(0);
     return counts;
 }

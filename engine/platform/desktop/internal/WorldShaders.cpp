@@ -56,8 +56,10 @@ void main() {
     vGlow = aEmission.rgb;
 
     vLight = uLightViewProjection * world;
+    // The shadow map holds the sides turned away from the sun, so only a sliver of bias is needed
+    // against the depth steps of a surface seen at a slant.
     float slope = 1.0 - facing;
-    vLight.z -= (0.0016 + 0.005 * slope) * vLight.w;
+    vLight.z -= (0.0003 + 0.0012 * slope) * vLight.w;
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }
@@ -187,17 +189,67 @@ void main() {
 }
 )";
 
+// The colour comes premultiplied by its alpha. Puffs are soft discs; chips hard-edged squares.
 const char* const kParticleFragment = R"(
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
-uniform vec3 uLight;   // 1 for additive light; the scene's light for particles that are lit
+uniform vec3 uLight;     // 1 for additive light; the scene's light for particles that are lit
+uniform float uSquare;   // 1 for chips
 layout(location = 0) out vec4 fragColor;
 void main() {
-    float r = length(vCorner);
-    float soft = 1.0 - smoothstep(0.35, 1.0, r);
+    float r = mix(length(vCorner), max(abs(vCorner.x), abs(vCorner.y)), uSquare);
+    float soft = 1.0 - smoothstep(mix(0.35, 0.8, uSquare), 1.0, r);
     if (soft <= 0.0) discard;
-    fragColor = vec4(vColor.rgb * uLight, vColor.a * soft);
+    fragColor = vec4(vColor.rgb * uLight, vColor.a) * soft;
+}
+)";
+
+// Edge smoothing after the 3-D pass, in the manner of fast approximate anti-aliasing: where the
+// brightness jumps between neighbours, the pixel is blended along the edge, not across it. One
+// full-screen pass of five reads for most pixels and four more on edges: on software GL a tenth
+// of what four samples a pixel cost, and it smooths the inside of shadows and particles too.
+const char* const kSmoothVertex = R"(
+precision highp float;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSmoothFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;   // one pixel in texture units
+layout(location = 0) out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec3 middle = texture(uPicture, vUv).rgb;
+    float lumaM = Luma(middle);
+    float lowLeft = Luma(texture(uPicture, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lowRight = Luma(texture(uPicture, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float highLeft = Luma(texture(uPicture, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float highRight = Luma(texture(uPicture, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float least = min(lumaM, min(min(lowLeft, lowRight), min(highLeft, highRight)));
+    float most = max(lumaM, max(max(lowLeft, lowRight), max(highLeft, highRight)));
+    if (most - least < max(0.04, most * 0.125)) {
+        fragColor = vec4(middle, 1.0);
+        return;
+    }
+    // Along the edge: at right angles to the brightness gradient.
+    vec2 along = vec2(-((lowLeft + lowRight) - (highLeft + highRight)), (lowLeft + highLeft) - (lowRight + highRight));
+    float damp = max((lowLeft + lowRight + highLeft + highRight) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uPicture, vUv - along / 6.0).rgb + texture(uPicture, vUv + along / 6.0).rgb);
+    vec3 far = 0.5 * near + 0.25 * (texture(uPicture, vUv - along * 0.5).rgb + texture(uPicture, vUv + along * 0.5).rgb);
+    float lumaFar = Luma(far);
+    // Reading too far along a curved edge picks up the other side: then the near blend holds.
+    fragColor = vec4(lumaFar < least || lumaFar > most ? near : far, 1.0);
 }
 )";
 

@@ -2,7 +2,7 @@
 // A component field's value in the scene data, read as the field's type asks. Internal to the
 // scene loader.
 #include "engine/core/FieldSource.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/internal/JsonValues.h"
 
 namespace engine {
 class Resources;

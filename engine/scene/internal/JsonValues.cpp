@@ -1,4 +1,4 @@
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/internal/JsonValues.h"
 
 #include <cfloat>
 #include <climits>

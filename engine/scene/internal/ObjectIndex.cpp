@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectIndex.h"
+#include "engine/scene/internal/ObjectIndex.h"
 
 namespace engine::scenedata {
 

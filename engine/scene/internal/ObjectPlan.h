@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/internal/JsonValues.h"
 
 namespace engine::scenedata {
 

@@ -1,11 +1,11 @@
-#include "engine/scene/SourceFile.h"
+#include "engine/scene/internal/SourceFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/DataSite.h"
-#include "engine/scene/JsonText.h"
+#include "engine/scene/internal/DataSite.h"
+#include "engine/scene/internal/JsonText.h"
 
 namespace engine::scenedata {
 
@@ -16,6 +16,17 @@ std::string ParseErrorReason(const std::string& message) {
     auto at = message.find("column ");
     auto colon = at == std::string::npos ? std::string::npos : message.find(": ", at);
     return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+// nlohmann names the number it cannot hold ("number overflow parsing '1e999'") but not where it
+// stands: its first appearance in the text is taken as its place.
+std::optional<TextPosition> OverflowPosition(const std::string& text, const std::string& message) {
+    const auto open = message.find('\'');
+    const auto close = open == std::string::npos ? open : message.find('\'', open + 1);
+    if (close == std::string::npos) return std::nullopt;
+    const auto at = text.find(message.substr(open + 1, close - open - 1));
+    if (at == std::string::npos) return std::nullopt;
+    return PositionAt(text, at);
 }
 }  // namespace
 
@@ -38,10 +49,11 @@ SourceFile ParseSourceFile(std::string displayPath, std::string text) {
         FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
                    ParseErrorReason(e.what()));
     } catch (const nlohmann::json::exception& e) {
-        // Only a number too large for a double gets here; the parser gives no position for it.
+        // Only a number too large for a double gets here.
         std::string what = e.what();
         auto tagEnd = what.find("] ");
-        FailInFile(f.displayPath, std::nullopt, tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
+        FailInFile(f.displayPath, OverflowPosition(f.text, what),
+                   tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
     }
     if (auto fault = FindTextFault(f.text, kMaxNesting)) {
         std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";

@@ -1,8 +1,8 @@
-#include "engine/scene/DataSite.h"
+#include "engine/scene/internal/DataSite.h"
 
-#include "engine/scene/JsonText.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SourceFile.h"
+#include "engine/scene/internal/JsonText.h"
+#include "engine/scene/internal/SourceFile.h"
 
 namespace engine::scenedata {
 
@@ -65,8 +65,10 @@ void DataSite::Fail(const std::string& what) const {
 }
 
 void FailInFile(const std::string& displayPath, std::optional<TextPosition> at, const std::string& what) {
-    std::string line = displayPath;
-    if (at) line += ":" + std::to_string(at->line) + ":" + std::to_string(at->column);
+    // A fault with no place of its own (a file that cannot be read) stands at the file's start.
+    const TextPosition position = at.value_or(TextPosition{});
+    std::string line =
+        displayPath + ":" + std::to_string(position.line) + ":" + std::to_string(position.column);
     throw SceneLoadError(OneLine(line + ": " + what));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the "resources" block of a scene file into the scene's resources. Internal to the scene
 // loader.
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/internal/JsonValues.h"
 
 namespace engine {
 class Resources;

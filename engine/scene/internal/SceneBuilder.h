@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/ObjectIndex.h"
-#include "engine/scene/ObjectPlan.h"
+#include "engine/scene/internal/ObjectIndex.h"
+#include "engine/scene/internal/ObjectPlan.h"
 
 namespace engine {
 class Component;

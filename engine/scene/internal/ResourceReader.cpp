@@ -1,6 +1,6 @@
-#include "engine/scene/ResourceReader.h"
+#include "engine/scene/internal/ResourceReader.h"
 
-#include "engine/world/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace engine::scenedata {
 

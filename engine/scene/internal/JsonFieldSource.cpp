@@ -1,7 +1,7 @@
-#include "engine/scene/JsonFieldSource.h"
+#include "engine/scene/internal/JsonFieldSource.h"
 
-#include "engine/scene/ObjectIndex.h"
-#include "engine/world/Resources.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/internal/ObjectIndex.h"
 
 namespace engine::scenedata {
 

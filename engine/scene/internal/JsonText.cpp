@@ -1,4 +1,4 @@
-#include "engine/scene/JsonText.h"
+#include "engine/scene/internal/JsonText.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectPlan.h"
+#include "engine/scene/internal/ObjectPlan.h"
 
 #include <algorithm>
 

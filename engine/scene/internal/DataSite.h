@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/JsonText.h"
+#include "engine/scene/internal/JsonText.h"
 
 namespace engine::scenedata {
 
@@ -25,7 +25,8 @@ struct DataSite {
     [[noreturn]] void Fail(const std::string& what) const;
 };
 
-// Throws the SceneLoadError "<file>[:<line>:<column>]: <what>", kept to one line.
+// Throws the SceneLoadError "<file>:<line>:<column>: <what>", kept to one line; without a
+// position, the file's start (1:1).
 [[noreturn]] void FailInFile(const std::string& displayPath, std::optional<TextPosition> at,
                              const std::string& what);
 

@@ -1,4 +1,4 @@
-#include "engine/world/Resources.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 

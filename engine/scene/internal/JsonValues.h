@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/DataSite.h"
+#include "engine/scene/internal/DataSite.h"
 
 namespace engine::scenedata {
 

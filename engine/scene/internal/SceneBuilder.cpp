@@ -1,7 +1,8 @@
-#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/internal/SceneBuilder.h"
 
 #include "engine/core/Scene.h"
-#include "engine/scene/JsonFieldSource.h"
+#include "engine/scene/internal/JsonFieldSource.h"
+#include "engine/ui/Button.h"
 
 namespace engine::scenedata {
 
@@ -83,6 +84,11 @@ void SceneBuilder::ApplyFields() {
             site.owner = p.owner;
             JsonFieldSource source(*f.value, site, index_, scene_.resources());
             (*f.setter)(*p.component, source);
+            // A click would only log that nothing answers it: a button the player cannot use.
+            if (const auto* button = dynamic_cast<const Button*>(p.component);
+                button && site.field == "onClick" && !button->onClick.empty() &&
+                !scene_.registry().HasHandler(button->onClick))
+                site.Fail("no component has the handler '" + button->onClick + "'");
         }
 }
 
