@@ -8,10 +8,10 @@
 
 #include "WindowFixture.h"
 #include "WindowedGame.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
-#include "engine/world/Resources.h"
 
 namespace {
 
