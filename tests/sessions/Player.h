@@ -13,7 +13,7 @@ namespace sessions {
 // The pull of a full stroke down the screen on level 1, and the flight to the settled result.
 inline constexpr const char* kFullPull = "drag 0 600\nwait 10\n";
 // A stroke far to the side: the ball misses the wall and the run ends below its target.
-inline constexpr const char* kMissTheWall = "drag 400 300\nwait 10\n";
+inline constexpr const char* kMissTheWall = "drag 200 300\nwait 10\n";
 // A stroke so hard and wide that the ball leaves the play area: the fail screen.
 inline constexpr const char* kTooStrong = "drag 700 700\nwait 10\n";
 
