@@ -1,4 +1,5 @@
 // The ball chooser: opening and leaving it, browsing, and buying a locked ball with coins.
+#include "CoinBalance.h"
 #include "Controls.h"
 #include "Menu.h"
 #include "MenuDialogs.h"
@@ -78,12 +79,8 @@ void Menu::OnUnlockClick() {
 void Menu::OnUnlockYesClick() {
     std::optional<int> ball = ShownBallForSale();
     if (!ball) return;
-    engine::KeyValueStore& store = scene().store();
-    int coins = MenuDialogs::CoinsAfterPaying(store.GetInt("gwk_currentCoins"), GetBallCost(*ball));
-    store.SetInt("gwk_currentCoins", coins);
-    store.SetInt("gwk_ballUnlocked" + std::to_string(*ball), 1);
-    if (auto* score = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
-        score->text = std::to_string(coins);
+    ChangeCoins(scene(), -static_cast<long long>(GetBallCost(*ball)), kWho);
+    scene().store().SetInt("gwk_ballUnlocked" + std::to_string(*ball), 1);
     if (auto* resources = Internal<ResourceManager>(scene(), "ResourceManager")) resources->SetUpBall(*ball);
     CheckBallsLocked();
     HideBallUnlockDialog();

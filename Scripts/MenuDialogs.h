@@ -1,8 +1,6 @@
 #pragma once
 // The dialogs of the game as the names of their scene objects, one constant per dialog, and the
 // lookups of the managers that the menu's handlers reach on the object tagged "Internal".
-#include <algorithm>
-#include <climits>
 
 #include "Menu.h"
 #include "engine/core/Lookup.h"
@@ -34,11 +32,6 @@ extern const Dialog kConsentError;
 // The level map with its `levelCount` level buttons and numbers; the lock images apart.
 Dialog Levels(int levelCount);
 Dialog LevelLocks(int levelCount);
-
-// The balance after a payment; it stops at the limits of an int instead of overflowing.
-inline int CoinsAfterPaying(int coins, int price) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(coins) - price, INT_MIN, INT_MAX));
-}
 
 // Sets one flag of the Controls on the object tagged "Internal".
 void SetControlsFlag(engine::Scene& scene, bool Controls::*flag, bool on);

@@ -1,4 +1,5 @@
 // The offer to skip a level that the player keeps replaying, for coins or for a video.
+#include "CoinBalance.h"
 #include "Controls.h"
 #include "Menu.h"
 #include "MenuDialogs.h"
@@ -6,7 +7,6 @@
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/ui/Text.h"
 
 namespace Graniteworks {
 
@@ -27,11 +27,7 @@ void Menu::HideSkipLvlDialog() {
 void Menu::OnClickSkip() {
     auto* run = Internal<PlayerManager>(scene(), "PlayerManager");
     if (!run) return;
-    engine::KeyValueStore& store = scene().store();
-    int coins = MenuDialogs::CoinsAfterPaying(store.GetInt("gwk_currentCoins"), run->skipCost);
-    store.SetInt("gwk_currentCoins", coins);
-    if (auto* score = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
-        score->text = std::to_string(coins);
+    ChangeCoins(scene(), -static_cast<long long>(run->skipCost), kWho);
     SkipLvl();
 }
 

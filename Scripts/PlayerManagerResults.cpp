@@ -3,6 +3,7 @@
 // and the coins, bests and daily bookkeeping stored when the screen is left.
 #include "AppReview.h"
 #include "BrickManager.h"
+#include "CoinBalance.h"
 #include "Leaderboard.h"
 #include "Menu.h"
 #include "MenuTranslate.h"
@@ -247,9 +248,7 @@ void PlayerManager::ReportAchievements(int highestStageBefore) {
 void PlayerManager::SaveStats() {
     engine::Scene& s = scene();
     engine::KeyValueStore& store = s.store();
-    int purse = SaturatingAdd(store.GetInt("gwk_currentCoins"), coinsLast);
-    store.SetInt("gwk_currentCoins", purse);
-    SetText(engine::RequireNamed<engine::Text>(s, "OverallScore", "Text", kWho), purse);
+    ChangeCoins(s, coinsLast, kWho);
     store.SetInt("gwk_CoinsAllTime", SaturatingAdd(store.GetInt("gwk_CoinsAllTime"), coinsLast));
     int speedBest = store.GetInt("gwk_speedBest");
     int hitBest = store.GetInt("gwk_hitCountBest");

@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "SafeNumbers.h"
-
+#include "CoinBalance.h"
 #include "engine/core/Lookup.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,11 +101,7 @@ void PrizeWheel::UpdatePrizeText() {
     int prize = PrizeAt(wheel->transform().eulerAngles().z);
     if (auto* text = engine::RequireNamed<engine::Text>(scene(), "PrizeText", "Text", kWho))
         text->text = std::to_string(prize);
-    engine::KeyValueStore& store = scene().store();
-    int balance = Graniteworks::SaturatingAdd(store.GetInt("gwk_currentCoins"), prize);
-    store.SetInt("gwk_currentCoins", balance);
-    if (auto* text = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
-        text->text = std::to_string(balance);
+    Graniteworks::ChangeCoins(scene(), prize, kWho);
 }
 
 void PrizeWheel::ResetWheel() {

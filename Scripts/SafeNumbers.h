@@ -24,8 +24,8 @@ const T& EntryFor(engine::Scene& scene, const std::array<T, N>& table, int numbe
     return table[0];
 }
 
-inline int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
+inline int SaturatingAdd(long long a, long long b) {
+    long long sum = a + b;
     return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
 }
 

@@ -2,25 +2,12 @@
 // stays inside its rectangle, and what waits parked beside it (the banners) is not seen.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "PngPixels.h"
-#include "TempFolder.h"
 #include "WindowFixture.h"
-#include "app/GameSession.h"
-#include "app/SessionScript.h"
+#include "WindowedGame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasVisibility.h"
 
 namespace {
-
-desktoptest::PngPixels Picture(engine::DesktopWindow& window, engine::Scene& scene) {
-    desktoptest::TempFolder folder;
-    window.Render(scene);
-    EXPECT_TRUE(window.SaveScreenshot(folder.File("wide.png")));
-    window.Present();
-    return desktoptest::PngPixels::Read(folder.File("wide.png"));
-}
 
 // How many sampled pixels of the columns [from, to) differ between the two pictures.
 int Differing(const desktoptest::PngPixels& a, const desktoptest::PngPixels& b, int from, int to) {
@@ -38,23 +25,16 @@ int Differing(const desktoptest::PngPixels& a, const desktoptest::PngPixels& b, 
 TEST(WideWindow, NothingOfTheInterfaceIsDrawnBesideItsRectangle) {
     // 1280 x 400: the interface is 711 x 400 pixels in the middle, with bars of 284 on each side.
     WB_OPEN_WINDOW_OR_SKIP(window, 1280, 400);
-    SessionOptions options;
-    options.dataDir = ":memory:";
-    options.language = "English";
-    GameSession session(options, false);
-    session.Load();
-    window->Attach(session.scene());
-    session.Begin();
-    std::istringstream steps("tap ButtonPlay\n");
-    std::ostringstream out;
-    RunSessionScript(session, steps, out);
-    window->PollInput(session.scene());
-    desktoptest::PngPixels game = Picture(*window, session.scene());
+    desktoptest::WindowedGame windowed(*window);
+    windowed.Play("tap ButtonPlay");
+    engine::Scene& scene = windowed.scene();
+    window->PollInput(scene);
+    desktoptest::PngPixels game = desktoptest::Picture(*window, scene);
 
     // The same moment with every canvas off: the world alone.
-    for (const auto& o : session.scene().objects())
+    for (const auto& o : scene.objects())
         if (auto* canvas = o->GetComponent<engine::Canvas>()) engine::SetCanvasShown(*canvas, false);
-    desktoptest::PngPixels world = Picture(*window, session.scene());
+    desktoptest::PngPixels world = desktoptest::Picture(*window, scene);
 
     const int bar = (1280 - 1280 * 400 / 720) / 2;
     EXPECT_EQ(Differing(game, world, 0, bar - 1), 0) << "the left bar shows the world only";
