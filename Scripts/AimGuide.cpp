@@ -5,7 +5,7 @@
 
 #include "Controls.h"
 #include "engine/core/Lookup.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 
 namespace Graniteworks {
@@ -18,7 +18,16 @@ constexpr float kForwardPerDegree = 2, kWeakestForward = 10, kTapForward = 20;
 // The ray that finds the surface under a mark starts this far above the catapult's height and
 // ends this far below it: the track may fall steeply in front of the catapult.
 constexpr float kRayAbove = 8, kRayBelow = 30;
+// How far along the track the guide may look for a stretch the camera sees, and how high above
+// the surface a mark must be seen.
+constexpr float kFarthestStart = 60, kSeenAbove = 0.3f, kSightSlack = 0.25f;
 constexpr float kDegreesPerRadian = 57.2957795f;
+
+bool PartOf(const engine::GameObject* o, const engine::Transform& whole) {
+    for (const engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        if (t == &whole) return true;
+    return false;
+}
 
 // Flat on a surface of normal `normal`, its own +x along the horizontal `direction`.
 engine::Quaternion Lying(engine::Vector3 normal, engine::Vector3 direction) {
@@ -71,9 +80,11 @@ void AimGuide::Show(bool shown) {
 }
 
 void AimGuide::Lay(engine::Vector3 impulse) {
-    shown_ = true;
     const engine::Vector3 direction = engine::Vector3{impulse.x, 0, impulse.z}.normalized();
-    const engine::Vector3 start = catapult_->position() + direction * startAhead;
+    // Looked for once a drag: the side aim turns the guide by a few degrees only.
+    if (!shown_) start_ = FirstSeen(catapult_->position(), direction);
+    shown_ = true;
+    const engine::Vector3 start = catapult_->position() + direction * start_;
     const float length = LengthOf(impulse);
     const Mark& head = marks_.back();
     for (std::size_t i = 0; i + 1 < marks_.size(); ++i) {
@@ -85,10 +96,29 @@ void AimGuide::Lay(engine::Vector3 impulse) {
     if (!Place(head, start, direction, length)) head.renderer->SetEnabled(false);
 }
 
+std::optional<engine::SurfaceHit> AimGuide::SurfaceBelow(engine::Vector3 at) const {
+    return scene().physics().FirstStaticHit(at + engine::Vector3::up() * kRayAbove,
+                                            at - engine::Vector3::up() * kRayBelow);
+}
+
+float AimGuide::FirstSeen(engine::Vector3 catapult, engine::Vector3 direction) const {
+    const engine::Camera* eye = engine::DrawingCamera(scene());
+    if (!eye || spacing <= 0) return startAhead;
+    const engine::Vector3 from = eye->transform().position();
+    for (float along = startAhead; along < kFarthestStart; along += spacing) {
+        std::optional<engine::SurfaceHit> surface = SurfaceBelow(catapult + direction * along);
+        // The catapult's own ramps and stand are not the track.
+        if (!surface || PartOf(surface->object, *catapult_)) continue;
+        engine::Vector3 mark = surface->point + surface->normal * kSeenAbove;
+        // The ball counts as well as the catapult's solid parts: it hides what lies behind it.
+        std::optional<engine::SurfaceHit> blocked = scene().physics().FirstSolidHit(from, mark);
+        if (!blocked || engine::Vector3::Distance(blocked->point, mark) < kSightSlack) return along;
+    }
+    return startAhead;
+}
+
 bool AimGuide::Place(const Mark& mark, engine::Vector3 start, engine::Vector3 direction, float along) {
-    engine::Vector3 at = start + direction * along;
-    std::optional<engine::SurfaceHit> surface = scene().physics().FirstStaticHit(
-        at + engine::Vector3::up() * kRayAbove, at - engine::Vector3::up() * kRayBelow);
+    std::optional<engine::SurfaceHit> surface = SurfaceBelow(start + direction * along);
     if (!surface) return false;
     mark.transform->SetPosition(surface->point + surface->normal * lift);
     mark.transform->SetRotation(Lying(surface->normal, direction));

@@ -7,11 +7,15 @@
 // changes here.
 // The marks are the children of its object, each with a MeshRenderer; the last is the head that
 // sits at the tip. Each lies on the static surface below it (found by a ray), so the guide follows
-// the track wherever the scene puts it; a mark over nothing stays hidden.
+// the track wherever the scene puts it; a mark over nothing stays hidden. The guide begins, at
+// least `startAhead` from the catapult, where the camera first sees the track past the catapult
+// and the ball in it.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 class MeshRenderer;
@@ -52,6 +56,9 @@ private:
     };
     void Show(bool shown);
     void Lay(engine::Vector3 impulse);
+    // How far from the catapult along `direction` the drawing camera first sees the track.
+    float FirstSeen(engine::Vector3 catapult, engine::Vector3 direction) const;
+    std::optional<engine::SurfaceHit> SurfaceBelow(engine::Vector3 at) const;
     // Places one mark at `along` units from the start; false when no surface lies below it.
     bool Place(const Mark& mark, engine::Vector3 start, engine::Vector3 direction, float along);
     const engine::Material* MaterialAt(float along) const;
@@ -60,6 +67,7 @@ private:
     engine::Transform* catapult_ = nullptr;
     std::vector<Mark> marks_;
     bool shown_ = false;
+    float start_ = 0;  // where this drag's guide begins, from the catapult
 };
 
 }  // namespace Graniteworks

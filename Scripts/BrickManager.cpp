@@ -6,6 +6,7 @@
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"

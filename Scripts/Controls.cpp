@@ -3,6 +3,7 @@
 #include "PlayerManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lookup.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NearestWith.h"
 #include "engine/ui/Raycast.h"

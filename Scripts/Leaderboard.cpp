@@ -1,5 +1,6 @@
 #include "Leaderboard.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/services/GameServices.h"
 

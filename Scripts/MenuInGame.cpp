@@ -5,6 +5,7 @@
 #include "Menu.h"
 #include "MenuDialogs.h"
 #include "PlayerManager.h"
+#include "engine/core/Application.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 

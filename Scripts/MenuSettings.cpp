@@ -6,6 +6,8 @@
 #include "MenuLinks.h"
 #include "MenuTranslate.h"
 #include "ResourceManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"

@@ -8,6 +8,7 @@
 #include "MenuTranslate.h"
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
+#include "engine/core/Application.h"
 #include "engine/core/Lookup.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

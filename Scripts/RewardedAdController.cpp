@@ -7,6 +7,7 @@
 #include "ConfigStrings.h"
 #include "Menu.h"
 #include "PlayerManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Lookup.h"
 #include "engine/services/RewardedVideo.h"
 

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Raycast.h"
 
 std::optional<engine::Vector2> DragStart(engine::Scene& scene, float dx, float dy) {

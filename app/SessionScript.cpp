@@ -11,6 +11,7 @@
 #include "app/NumberRanges.h"
 #include "app/ScreenReport.h"
 #include "app/TapTarget.h"
+#include "engine/core/Application.h"
 
 namespace {
 constexpr int kDefaultDragFrames = 30;

@@ -5,6 +5,7 @@
 
 #include "BrickManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/Camera.h"
 

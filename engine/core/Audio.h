@@ -1,9 +1,11 @@
 #pragma once
 // The sound output: the master volume of all sound and the sounds started, which a back end plays
-// (the desktop mixer) or keeps for inspection (headless).
+// (the desktop mixer) or keeps for inspection (headless; the newest kKeptSounds at least).
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/BoundedList.h"
 
 namespace engine {
 
@@ -19,15 +21,16 @@ public:
 
     void Play(const std::string& clip, float volume) {
         played_.push_back({clip, volume * masterVolume_});
-        if (sink_) sink_(played_.back());
+        if (sink_) sink_(played().back());
     }
-    const std::vector<PlayedSound>& played() const { return played_; }
+    static constexpr std::size_t kKeptSounds = 10000;
+    const std::vector<PlayedSound>& played() const { return played_.items(); }
     // The desktop back end hears every sound through this.
     void SetSink(std::function<void(const PlayedSound&)> sink) { sink_ = std::move(sink); }
 
 private:
     float masterVolume_ = 1;
-    std::vector<PlayedSound> played_;
+    BoundedList<PlayedSound> played_{kKeptSounds};
     std::function<void(const PlayedSound&)> sink_;
 };
 

@@ -53,7 +53,7 @@ std::string LocalTimeText(std::chrono::system_clock::time_point at) {
 }
 
 bool DebugLog::Contains(const std::string& text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+    return std::any_of(lines().begin(), lines().end(), [&](const LogLine& l) { return l.text == text; });
 }
 
 void DebugLog::OpenFile(const std::string& path, const std::string& launchLine) {
@@ -63,11 +63,11 @@ void DebugLog::OpenFile(const std::string& path, const std::string& launchLine) 
         return;
     }
     WriteToFile({LogLevel::Normal, launchLine, std::chrono::system_clock::now()});
-    for (const LogLine& line : lines_) WriteToFile(line);
+    for (const LogLine& line : lines()) WriteToFile(line);
 }
 
 void DebugLog::Absorb(const DebugLog& earlier) {
-    for (const LogLine& line : earlier.lines_) {
+    for (const LogLine& line : earlier.lines()) {
         lines_.push_back(line);
         WriteToFile(line);
     }
@@ -76,7 +76,7 @@ void DebugLog::Absorb(const DebugLog& earlier) {
 void DebugLog::Write(LogLevel level, const std::string& text) {
     lines_.push_back({level, text, std::chrono::system_clock::now()});
     if (echo_) std::cerr << Prefix(level) << Escaped(text) << '\n';
-    WriteToFile(lines_.back());
+    WriteToFile(lines().back());
 }
 
 void DebugLog::WriteToFile(const LogLine& line) {

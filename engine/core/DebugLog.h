@@ -1,12 +1,14 @@
 #pragma once
-// The debug log: plain lines at two levels. Lines go to the sinks (stderr, a file) and are kept
-// in memory, exactly as written, so that headless runs and tests can read them back. In the file
-// each line starts with its local time; control characters in any sink are written escaped, so
-// no value a line quotes can start a line of its own.
+// The debug log: plain lines at two levels. Lines go to the sinks (stderr, a file) and the newest
+// (at least kKeptLines) are kept in memory, exactly as written, so that headless runs and tests
+// can read them back. In the file each line starts with its local time; control characters in any
+// sink are written escaped, so no value a line quotes can start a line of its own.
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/BoundedList.h"
 
 namespace engine {
 
@@ -23,7 +25,8 @@ public:
     void Log(const std::string& text) { Write(LogLevel::Normal, text); }
     void LogError(const std::string& text) { Write(LogLevel::Error, text); }
 
-    const std::vector<LogLine>& lines() const { return lines_; }
+    static constexpr std::size_t kKeptLines = 10000;
+    const std::vector<LogLine>& lines() const { return lines_.items(); }
     bool Contains(const std::string& text) const;
     void SetEcho(bool toStderr) { echo_ = toStderr; }
     // Appends `launchLine` and then every line, the ones logged before this call first, to the
@@ -35,7 +38,7 @@ public:
 private:
     void Write(LogLevel level, const std::string& text);
     void WriteToFile(const LogLine& line);
-    std::vector<LogLine> lines_;
+    BoundedList<LogLine> lines_{kKeptLines};
     bool echo_ = false;
     std::ofstream file_;
 };

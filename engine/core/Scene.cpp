@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Audio.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,7 +21,14 @@ const std::vector<GameObject*> kNoObjects;
 }  // namespace
 
 Scene::Scene(const ComponentRegistry& registry, Platform platform)
-    : registry_(registry), platform_(platform), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+    : registry_(registry),
+      platform_(platform),
+      input_(std::make_unique<Input>()),
+      screen_(std::make_unique<Screen>()),
+      application_(std::make_unique<Application>()),
+      audio_(std::make_unique<AudioMixer>()),
+      resources_(std::make_unique<Resources>()),
+      physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
     routines_.clear();
@@ -27,6 +41,7 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     GameObject& o = *objects_.back();
     byName_[name].push_back(&o);
     byTag_[o.tag()].push_back(&o);
+    WB_ASSERT(!parent || &parent->scene() == this, "a parent must belong to the same scene");
     if (parent) o.transform().SetParent(&parent->transform(), false);
     return o;
 }
@@ -128,6 +143,10 @@ void Scene::ForEachEnabled(Fn&& fn) {
             if (c.enabled_ && c.started_ && !c.removed_) fn(c);
         }
     }
+}
+
+std::size_t Scene::runningRoutines() const {
+    return routines_.size();
 }
 
 void Scene::StartRoutine(Routine r) {

@@ -8,23 +8,25 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 
+// The services few components use are only named here; a file that reaches one includes its
+// header, so changing it rebuilds those files and not everything that knows the scene.
+class Application;
+class AudioMixer;
 class ComponentRegistry;
+class Input;
 class PhysicsWorld;
+class Resources;
+class Routine;
+class Screen;
 
 class Scene {
 public:
@@ -44,17 +46,17 @@ public:
     bool begun() const { return begun_; }
 
     void StartRoutine(Routine r);
-    std::size_t runningRoutines() const { return routines_.size(); }
+    std::size_t runningRoutines() const;
 
     Time& time() { return time_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     DebugLog& log() { return platform_.log ? *platform_.log : ownLog_; }
-    Input& input() { return input_; }
-    Screen& screen() { return screen_; }
-    Application& application() { return application_; }
-    AudioMixer& audio() { return audio_; }
-    Resources& resources() { return resources_; }
+    Input& input() { return *input_; }
+    Screen& screen() { return *screen_; }
+    Application& application() { return *application_; }
+    AudioMixer& audio() { return *audio_; }
+    Resources& resources() { return *resources_; }
     PhysicsWorld& physics() { return *physics_; }
     const ComponentRegistry& registry() const { return registry_; }
     const Platform& platform() const { return platform_; }
@@ -82,11 +84,11 @@ private:
     Random random_;
     Clock clock_;
     DebugLog ownLog_;
-    Input input_;
-    Screen screen_;
-    Application application_;
-    AudioMixer audio_;
-    Resources resources_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<AudioMixer> audio_;
+    std::unique_ptr<Resources> resources_;
     std::unique_ptr<PhysicsWorld> physics_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 Transform::~Transform() {
@@ -49,7 +51,9 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
@@ -87,7 +91,11 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Transform* t = newParent; t; t = t->parent_)
-        if (t == this) return;  // a cycle would make every world pose undefined
+        if (t == this) {
+            // A cycle would make every world pose undefined; no data can ask for one.
+            WB_ASSERT(false, "a transform cannot become its own ancestor");
+            return;
+        }
     const std::uint64_t versionBefore = version();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();

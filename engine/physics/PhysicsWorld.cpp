@@ -25,6 +25,17 @@ namespace {
 // 0.02 s step is thus 4 sub-steps, its 0.01 s slow-motion step 2.
 constexpr float kLongestSubstep = 0.005f;
 
+std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector3 to, int meets) {
+    btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
+    // The ray meets what a dynamic body meets among `meets`, and nothing else.
+    ray.m_collisionFilterGroup = physics::kDynamicGroup;
+    ray.m_collisionFilterMask = meets;
+    world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    return SurfaceHit{FromBullet(ray.m_hitPointWorld), FromBullet(ray.m_hitNormalWorld.normalized()),
+                      static_cast<GameObject*>(ray.m_collisionObject->getUserPointer())};
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
@@ -122,13 +133,12 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 }
 
 std::optional<SurfaceHit> PhysicsWorld::FirstStaticHit(Vector3 from, Vector3 to) const {
-    btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
-    // The ray meets what a dynamic body meets among the static colliders, and nothing else.
-    ray.m_collisionFilterGroup = physics::kDynamicGroup;
-    ray.m_collisionFilterMask = physics::kStaticGroup;
-    impl_->world().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-    if (!ray.hasHit()) return std::nullopt;
-    return SurfaceHit{FromBullet(ray.m_hitPointWorld), FromBullet(ray.m_hitNormalWorld.normalized())};
+    return FirstHit(impl_->world(), from, to, physics::kStaticGroup);
+}
+
+std::optional<SurfaceHit> PhysicsWorld::FirstSolidHit(Vector3 from, Vector3 to) const {
+    return FirstHit(impl_->world(), from, to,
+                    physics::kStaticGroup | physics::kDynamicGroup | physics::kKinematicGroup);
 }
 
 }  // namespace engine

@@ -12,9 +12,12 @@ namespace engine {
 
 class Scene;
 
+class GameObject;
+
 struct SurfaceHit {
     Vector3 point;
-    Vector3 normal;  // of the surface, towards where the ray came from
+    Vector3 normal;                // of the surface, towards where the ray came from
+    GameObject* object = nullptr;  // whose collider it is
 };
 
 class PhysicsWorld {
@@ -41,6 +44,8 @@ public:
     // Where the segment from `from` to `to` first meets a static collider (the ground, the track;
     // not bodies, not triggers); nothing when it meets none.
     std::optional<SurfaceHit> FirstStaticHit(Vector3 from, Vector3 to) const;
+    // The same for every collider but triggers: static ones and bodies alike.
+    std::optional<SurfaceHit> FirstSolidHit(Vector3 from, Vector3 to) const;
 
     // For the physics components only.
     struct Impl;

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Scene.h"

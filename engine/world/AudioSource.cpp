@@ -1,3 +1,4 @@
+#include "engine/core/Audio.h"
 #include "engine/world/AudioSource.h"
 
 #include "engine/core/Scene.h"

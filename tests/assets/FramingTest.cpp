@@ -12,6 +12,7 @@
 #include "app/Attempt.h"
 #include "app/ScreenReport.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/world/Camera.h"
 

@@ -11,6 +11,7 @@
 #include "PlayerManager.h"
 #include "ShippedScene.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"

@@ -112,7 +112,7 @@ TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
 
 TEST(Attempt, TheDailyChallengePaysTwentyAHitAndReturnsToTheStandardMode) {
     ShippedGame game;
-    AttemptSpec plan = Level(1);
+    AttemptSpec plan = Level(1, 0);  // a tap: every brick it moves has moved when the result shows
     plan.mode = 4;
     AttemptResult r = game.Play(plan);
     ASSERT_TRUE(r.error.empty()) << r.error;

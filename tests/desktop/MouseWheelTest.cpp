@@ -4,6 +4,7 @@
 
 #include "DesktopScene.h"
 #include "WindowFixture.h"
+#include "engine/input/Input.h"
 
 TEST(MouseWheel, ATurnOfTheWheelIsOneFramesScrollDeltaWhicheverWayTheSystemTurnsIt) {
     WB_OPEN_WINDOW_OR_SKIP(window);

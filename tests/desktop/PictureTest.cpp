@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/LocalRewardedVideoService.h"

@@ -3,6 +3,8 @@
 
 #include "DesktopScene.h"
 #include "WindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/platform/desktop/ConsentOverlay.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/OverlayStack.h"

@@ -22,16 +22,17 @@ std::vector<std::string> Cells(const std::string& row) {
 }
 }  // namespace
 
-TEST(ProgramSolve, AWallWonByItsOnlyDragExitsZeroAndReportsTheDrag) {
-    ProgramResult r = RunProgram({"solve", "--levels", "1", "--grid", "1", "--jobs", "1"});
+TEST(ProgramSolve, AWallWonByADragOfItsGridExitsZeroAndReportsTheDrag) {
+    ProgramResult r = RunProgram({"solve", "--levels", "1", "--grid", "2", "--jobs", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.rfind("wall ", 0), 0u) << r.out;
     const std::string row = RowOf(r.out, "lvl1");
     ASSERT_FALSE(row.empty()) << r.out;
-    // Nine bricks, a target of nine, all nine hit, the one drag of the grid wins.
-    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "100%", "0%", "no", "1/1", "33.6",
-                                                    "720,", "0"}));
-    EXPECT_NE(r.err.find("solve: 1/1 attempts (100%)"), std::string::npos) << r.err;
+    // Nine bricks, a target of nine, all nine hit: of the six drags the straight tap wins and the
+    // three full strokes throw the ball over the wall.
+    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "17%", "50%", "yes", "1/2", "20.0",
+                                                    "0,", "0"}));
+    EXPECT_NE(r.err.find("solve: 6/6 attempts (100%)"), std::string::npos) << r.err;
 }
 
 TEST(ProgramSolve, AWallOffTheMiddleIsNotWonStraightAndTheExitCodeSaysSo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/headless/RecordingAnalytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

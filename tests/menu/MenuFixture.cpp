@@ -3,6 +3,7 @@
 #include <span>
 
 #include "MenuDialogs.h"
+#include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -5,6 +5,8 @@
 
 #include "MenuLinks.h"
 #include "MenuTranslate.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AimGuide.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/world/MeshRenderer.h"
 #include "support/RunFixture.h"
@@ -23,7 +24,14 @@ struct GuidedRun {
     RunFixture f{false};
     AimGuide* guide = nullptr;
 
-    explicit GuidedRun(bool withGuide = true) {
+    // `screen`: a solid block on the catapult in front of the bucket that hides the nearest
+    // stretch of the ground from the aiming camera.
+    explicit GuidedRun(bool withGuide = true, bool screen = false) {
+        if (screen) {
+            engine::GameObject& block = f.scene->CreateObject("Screen", &f.Object("Catapult"));
+            block.transform().SetLocalPosition({3, 1, 0});
+            block.AddComponent<engine::BoxCollider>().SetSize({2, 6, 6});
+        }
         if (withGuide) {
             engine::GameObject& o = f.scene->CreateObject("AimGuide");
             for (int i = 0; i <= kMarks; ++i)
@@ -117,6 +125,24 @@ TEST(AimGuide, HidesAtTheReleaseAndTheLaunchIsTheOneItShowed) {
     plain.f.Frames(30);
     EXPECT_EQ(guided.f.Ball().transform().position().x, plain.f.Ball().transform().position().x);
     EXPECT_FALSE(guided.guide->shown()) << "nothing shows in flight";
+}
+
+TEST(AimGuide, BeginsWhereTheCameraSeesTheGroundPastTheCatapult) {
+    GuidedRun run(true, true);
+    run.f.input.Press(kMiddle);
+    run.f.input.Move(0, 600, 10);
+    run.f.PlayInput();
+    ASSERT_TRUE(run.guide->shown());
+    // The aiming camera at (-50, 13) looks over the block's top front edge (-26, 6) down to the
+    // marks' height 0.3 at x = -6.46; nearer the catapult the block hides the ground.
+    int shown = 0;
+    for (const engine::Transform* mark : run.guide->transform().children()) {
+        if (!mark->gameObject().GetComponent<engine::MeshRenderer>()->enabled()) continue;
+        ++shown;
+        EXPECT_GT(mark->position().x, -6.46f) << mark->gameObject().name();
+        EXPECT_NEAR(mark->position().y, run.guide->lift, 1e-3f) << "on the ground, not on the block";
+    }
+    EXPECT_GE(shown, 3);
 }
 
 }  // namespace

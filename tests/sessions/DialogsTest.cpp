@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "sessions/Player.h"
+#include "engine/core/Application.h"
+#include "engine/core/Audio.h"
 
 namespace sessions {
 namespace {

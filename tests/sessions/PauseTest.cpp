@@ -6,6 +6,8 @@
 
 #include "app/DragStart.h"
 #include "sessions/Player.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Application.h"
 
 namespace sessions {
 namespace {

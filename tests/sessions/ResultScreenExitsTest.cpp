@@ -6,6 +6,7 @@
 
 #include "sessions/Player.h"
 #include "support/Program.h"
+#include "engine/core/Application.h"
 
 namespace sessions {
 namespace {

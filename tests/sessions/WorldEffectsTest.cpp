@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AimGuide.h"
+#include "engine/core/Resources.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "sessions/Player.h"

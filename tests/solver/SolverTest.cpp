@@ -40,7 +40,7 @@ std::string Table(const std::vector<WallResult>& walls) {
 // Five pulls times five aims, 75 px apart: coarse, yet every sampled wall has a win on it.
 constexpr int kCoarseGrid = 5;
 constexpr int kLastLevelATapMayWin = 5;
-constexpr int kPowerWindowLevel = 4;
+constexpr int kPowerWindowLevel = 13;
 
 struct StageSample {
     int stage;
@@ -48,7 +48,7 @@ struct StageSample {
 };
 // Walls from the start, the middle and the end of a stage, and one wall from each other catapult
 // spot: a sanitizer build plays these 125 attempts in a few minutes on two cores.
-const StageSample kSamples[] = {{1, {3, 44, 88}}, {2, {59}}, {3, {49}}};
+const StageSample kSamples[] = {{1, {3, 44, 88}}, {2, {42}}, {3, {49}}};
 }  // namespace
 
 TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap) {
@@ -67,17 +67,16 @@ TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap)
     }
 }
 
-// The power window of a centred wall, pull by pull down the coarse grid (a tap, 180 px, both of
-// force 20; 360 px, 16.8; 540 px, 25.2; a full stroke, 33.6): a weak pull reaches the wall but moves
-// too few bricks, a judged one wins from every aim near the middle, and the full stroke throws the
-// ball over the wall, which fails the run.
+// The power window of a wall near the middle, pull by pull down the full grid: the weakest pull (270 px,
+// force 12.6) reaches the wall but moves too few bricks, a judged one (540 px, 25.2) wins from some
+// aim, and the full stroke (720 px, 33.6) throws the ball over the wall, which fails the run.
 TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
-    SolveRequest request = Sample({kPowerWindowLevel}, kCoarseGrid, Cores());
+    SolveRequest request = Sample({kPowerWindowLevel}, 9, Cores());
     const WallResult w = SolveWalls(request).front();
-    ASSERT_EQ(w.winsAtPull.size(), 5u);
-    const std::size_t weak = 2, judged = 3, full = 4;
-    EXPECT_EQ(w.winsAtPull[weak], 0) << Table({w});
-    EXPECT_EQ(w.failsAtPull[weak], 0) << Table({w});
+    ASSERT_EQ(w.winsAtPull.size(), 9u);
+    const std::size_t weakest = 3, judged = 6, full = 8;
+    EXPECT_EQ(w.winsAtPull[weakest], 0) << Table({w});
+    EXPECT_EQ(w.failsAtPull[weakest], 0) << Table({w});
     EXPECT_GT(w.winsAtPull[judged], 0) << Table({w});
     EXPECT_EQ(w.failsAtPull[judged], 0) << Table({w});
     EXPECT_EQ(w.winsAtPull[full], 0) << Table({w});

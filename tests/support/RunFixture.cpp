@@ -9,6 +9,7 @@
 #include "LvlUnlockedAnim.h"
 #include "MenuTranslate.h"
 #include "app/GameRegistry.h"
+#include "engine/core/Audio.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

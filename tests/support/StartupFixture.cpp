@@ -5,6 +5,7 @@
 #include "Leaderboard.h"
 #include "MenuTranslate.h"
 #include "ResourceManager.h"
+#include "engine/core/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

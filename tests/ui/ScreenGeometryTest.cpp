@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasVisibility.h"
 #include "engine/ui/ScreenGeometry.h"
 

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -19,6 +19,13 @@ const shots = process.argv[3] ? path.resolve(process.argv[3]) : fs.mkdtempSync(p
 fs.mkdirSync(shots, {recursive: true});
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-profile-"));
 const children = [];
+// Ends the browser and the server even when a step hangs, before CTest's own time-out would end
+// this script alone and leave them running.
+setTimeout(() => {
+  console.error("the test took more than 240 s");
+  for (const child of children) child.kill("SIGKILL");
+  process.exit(1);
+}, 240000).unref();
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Starts a child and resolves with the first match of `pattern` in its output.

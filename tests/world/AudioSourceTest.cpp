@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/world/AudioSource.h"

@@ -1,3 +1,6 @@
+#include "engine/core/Application.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 
 #include <SDL.h>

@@ -61,7 +61,7 @@ EM_JS(void, wb_install_page, (void* game), {
         keep();
         Module._WbBackPressed(game);
     });
-    // Questions a test (or a curious player's console) may ask: "show", "where NAME".
+    // Questions a test (or a curious player's console) may ask; WbAsk lists them.
     Module.wallbreaker = {ask: (q) => Module.ccall("WbAsk", "string", ["number", "string"], [game, q])};
 });
 
