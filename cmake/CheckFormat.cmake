@@ -2,8 +2,11 @@
 # Run as: cmake -DCLANG_FORMAT=... -DROOT=... -P CheckFormat.cmake
 file(GLOB_RECURSE files LIST_DIRECTORIES false
      ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h ${ROOT}/Scripts/*.cpp
-     ${ROOT}/Scripts/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/bench/*.cpp ${ROOT}/fuzz/*.cpp
-     ${ROOT}/*.h)
+     ${ROOT}/Scripts/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/bench/*.cpp ${ROOT}/fuzz/*.cpp)
+# The headers beside Scripts/ only: a recursive look from the top would take in build/, where the web
+# build unpacks other projects' sources.
+file(GLOB top_headers LIST_DIRECTORIES false ${ROOT}/*.h)
+list(APPEND files ${top_headers})
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Files above differ from .clang-format; `clang-format -i FILE` lays them out.")
