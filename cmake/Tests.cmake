@@ -3,11 +3,14 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 set(WB_TESTS ${PROJECT_SOURCE_DIR}/tests)
+# GCC 12 at -O3 reports bounds it imagines inside the standard library's own string copies, which the
+# tests make by the hundred; the game's code keeps both warnings.
+set(WB_TEST_WARNINGS ${WB_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
 
 file(GLOB WB_TEST_SUPPORT CONFIGURE_DEPENDS ${WB_TESTS}/support/*.cpp)
 add_library(wb_test_support STATIC ${WB_TEST_SUPPORT})
 target_include_directories(wb_test_support PUBLIC ${WB_TESTS})
-target_compile_options(wb_test_support PRIVATE ${WB_WARNINGS})
+target_compile_options(wb_test_support PRIVATE ${WB_TEST_WARNINGS})
 target_link_libraries(wb_test_support PUBLIC wb_app GTest::gtest GTest::gmock)
 # What nearly every test file includes, parsed once for all test programs (the desktop suite, built
 # with SDL's definitions, parses its own).
@@ -32,7 +35,7 @@ foreach(dir ${WB_TEST_DIRS})
   file(GLOB area_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(area_sources)
     add_executable(test_${area} ${area_sources})
-    target_compile_options(test_${area} PRIVATE ${WB_WARNINGS})
+    target_compile_options(test_${area} PRIVATE ${WB_TEST_WARNINGS})
     target_link_libraries(test_${area} PRIVATE wb_test_support)
     if(area STREQUAL "desktop")
       target_precompile_headers(test_${area} PRIVATE ${WB_TEST_PCH})
