@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "engine/core/Application.h"
 #include "sessions/Player.h"
 #include "support/Program.h"
-#include "engine/core/Application.h"
 
 namespace sessions {
 namespace {
@@ -21,20 +21,22 @@ TEST(ResultScreenExits, ADailyChallengeAfterASkippedLevelStillLeadsBackToTheMenu
     Screen offer = player.Play(string("tap ButtonPlay\n") + kMissTheWall + replay + replay + replay);
     ASSERT_TRUE(offer.HasImage("SkipLvlDialog"));
     // The skip leaves the claim offer of that screen behind; the next attempt is quit from its pause.
-    player.Play("tap SkipLvlVideoButton\nframes 2\ntap ButtonPause\ntap PauseYesButton");
+    const int stored = player.Play("tap SkipLvlVideoButton\nframes 2\ntap ButtonPause\ntap PauseYesButton")
+                           .Pref("gwk_currentCoins");
 
     Screen daily = player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kFullPull);
     ASSERT_TRUE(daily.CanvasOn("CanvasSuccess"));
     EXPECT_EQ(daily.Pref("gwk_gameType"), 4);
     EXPECT_TRUE(daily.Interactable("ButtonMenuSuccess"));
     EXPECT_FALSE(daily.HasButton("ButtonRestartSuccess")) << "the daily challenge is played once";
-    const int coins = std::stoi(daily.Text("CoinsTextLastActual"));
+    // The coins may still be counting up; a daily challenge pays 20 a hit.
+    const int coins = 20 * std::stoi(daily.Text("TextSliderActual"));
 
     Screen menu = player.Play("tap ButtonMenuSuccess");
     EXPECT_TRUE(menu.CanvasOn("Canvas"));
     EXPECT_EQ(menu.Pref("gwk_gameType"), 1) << "back to the standard mode";
     EXPECT_EQ(menu.Pref("gwk_lvlExtraUsedDate"), 20261223) << "the daily run is stored";
-    EXPECT_EQ(menu.Pref("gwk_currentCoins"), std::stoi(offer.Text("TextClaimDefault")) + coins);
+    EXPECT_EQ(menu.Pref("gwk_currentCoins"), stored + coins);
 }
 
 TEST(ResultScreenExits, ClosingTheGameOnAResultScreenKeepsItsCoins) {
