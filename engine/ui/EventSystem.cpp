@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/Input.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Screen.h"
 #include "engine/ui/ScreenGeometry.h"
+#include "engine/core/Screen.h"
 
 #include <algorithm>
 #include <cmath>

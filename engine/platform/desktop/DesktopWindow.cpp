@@ -1,7 +1,7 @@
+#include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Audio.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/desktop/DesktopWindow.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
