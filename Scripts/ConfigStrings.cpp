@@ -8,7 +8,8 @@
 #include "engine/core/DebugLog.h"
 
 void ReadConfigStrings(const std::string& path, const std::string& section,
-                       std::initializer_list<ConfigString> settings, engine::DebugLog& log, const std::string& who) {
+                       std::initializer_list<ConfigString> settings, engine::DebugLog& log,
+                       const std::string& who) {
     std::ifstream in(path);
     if (!in) return;
     std::vector<std::pair<std::string*, std::string>> read;

@@ -16,4 +16,5 @@ struct ConfigString {
 // its value. A missing file or section changes nothing; a malformed one changes nothing either and logs one
 // error line naming the file, for `who`.
 void ReadConfigStrings(const std::string& path, const std::string& section,
-                       std::initializer_list<ConfigString> settings, engine::DebugLog& log, const std::string& who);
+                       std::initializer_list<ConfigString> settings, engine::DebugLog& log,
+                       const std::string& who);

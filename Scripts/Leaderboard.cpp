@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/services/GameServices.h"
 
-void Leaderboard::Awake() { ids_ = GPGSIds::Load(scene().application().assetsDir + "/services.json", scene().log()); }
+void Leaderboard::Awake() {
+    ids_ = GPGSIds::Load(scene().application().assetsDir + "/services.json", scene().log());
+}
 
 engine::GameServicesClient* Leaderboard::client() const {
     engine::GameServicesClient* c = scene().platform().games;

@@ -11,10 +11,10 @@
 struct DesktopOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
-    int frames = 0;               // 0: until the player quits
-    std::string screenshotPath;   // write the last frame as a PNG
-    std::string sessionScript;    // played before the frames are drawn
-    int benchFrames = 0;          // draw this many frames of a run and print frames per second
+    int frames = 0;              // 0: until the player quits
+    std::string screenshotPath;  // write the last frame as a PNG
+    std::string sessionScript;   // played before the frames are drawn
+    int benchFrames = 0;         // draw this many frames of a run and print frames per second
 };
 
 // Plays the game in a window.

@@ -10,7 +10,8 @@ std::optional<engine::Vector2> DragStart(engine::Scene& scene, float dx, float d
     const float h = static_cast<float>(scene.screen().height());
     std::optional<engine::Rect> reserved;
     if (engine::GameObject* internal = scene.FindWithTag("Internal"))
-        if (auto* controls = internal->GetComponent<Graniteworks::Controls>()) reserved = controls->bannerArea;
+        if (auto* controls = internal->GetComponent<Graniteworks::Controls>())
+            reserved = controls->bannerArea;
     // Screen y grows upwards: a stroke DY down ends DY below where it starts.
     auto usable = [&](engine::Vector2 from) {
         engine::Vector2 to{from.x + dx, from.y - dy};
@@ -27,7 +28,8 @@ std::optional<engine::Vector2> DragStart(engine::Scene& scene, float dx, float d
         for (int ix = -ring; ix <= ring; ++ix)
             for (int iy = -ring; iy <= ring; ++iy) {
                 if (std::max(std::abs(ix), std::abs(iy)) != ring) continue;
-                engine::Vector2 from{startX + static_cast<float>(ix) * w / 24, startY + static_cast<float>(iy) * h / 24};
+                engine::Vector2 from{startX + static_cast<float>(ix) * w / 24,
+                                     startY + static_cast<float>(iy) * h / 24};
                 if (usable(from)) return from;
             }
     return std::nullopt;

@@ -40,7 +40,9 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
 }
 
-std::string GameSession::NameAndVersion() { return std::string("Wall Breaker ") + WB_VERSION; }
+std::string GameSession::NameAndVersion() {
+    return std::string("Wall Breaker ") + WB_VERSION;
+}
 
 std::string GameSession::LaunchLine() {
     return NameAndVersion() + " started on " +

@@ -8,9 +8,9 @@
 #include "engine/core/Clock.h"
 
 struct SessionOptions {
-    std::string assetsDir;   // empty: the assets the program was built with
-    std::string dataDir;     // empty: the per-user data folder; ":memory:" keeps nothing
-    std::string language;    // the system language's English name; empty: from the locale
+    std::string assetsDir;  // empty: the assets the program was built with
+    std::string dataDir;    // empty: the per-user data folder; ":memory:" keeps nothing
+    std::string language;   // the system language's English name; empty: from the locale
     std::uint64_t seed = 1;
     std::optional<engine::Date> date;
     int width = 1280, height = 720;

@@ -21,9 +21,12 @@ std::string HiddenReason(const engine::GameObject& o) {
     if (!canvas) return "is not on a canvas";
     if (!canvas->enabled()) return "is on the hidden canvas " + canvas->gameObject().name();
     auto* raycaster = canvas->gameObject().GetComponent<engine::GraphicRaycaster>();
-    if (!raycaster || !raycaster->enabled()) return "is on canvas " + canvas->gameObject().name() + ", which takes no touch";
-    if (auto* b = o.GetComponent<engine::Button>(); b && !b->enabled()) return "is hidden (its button is off)";
-    if (auto* image = o.GetComponent<engine::Image>(); image && !image->enabled()) return "is hidden (its image is off)";
+    if (!raycaster || !raycaster->enabled())
+        return "is on canvas " + canvas->gameObject().name() + ", which takes no touch";
+    if (auto* b = o.GetComponent<engine::Button>(); b && !b->enabled())
+        return "is hidden (its button is off)";
+    if (auto* image = o.GetComponent<engine::Image>(); image && !image->enabled())
+        return "is hidden (its image is off)";
     return "";
 }
 }  // namespace

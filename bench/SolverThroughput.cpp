@@ -13,7 +13,8 @@ static void BM_SolverAttempts(benchmark::State& state) {
     long attempts = 0;
     for (auto _ : state)
         for (const WallResult& w : SolveWalls(request)) attempts += w.attempts;
-    state.counters["attempts_per_second"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
+    state.counters["attempts_per_second"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolverAttempts)
     ->Arg(1)

@@ -60,6 +60,13 @@ if(TARGET test_desktop AND XVFB_RUN)
                        "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()
 
+# The layout of every C++ file, as the checked-in .clang-format gives it.
+find_program(WB_CLANG_FORMAT NAMES clang-format-14 clang-format)
+if(WB_CLANG_FORMAT)
+  add_test(NAME format COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${WB_CLANG_FORMAT} -DROOT=${PROJECT_SOURCE_DIR}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake)
+endif()
+
 include(${PROJECT_SOURCE_DIR}/cmake/WebTest.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 

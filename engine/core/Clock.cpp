@@ -22,7 +22,8 @@ Date Date::AddDays(int days) const {
 std::optional<Date> Date::Parse(const std::string& text) {
     int y = 0, m = 0, d = 0;
     char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return std::nullopt;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
+        return std::nullopt;
     Date date{y, m, d};
     if (!ToYmd(date).ok()) return std::nullopt;
     return date;

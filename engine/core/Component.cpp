@@ -20,7 +20,11 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 }  // namespace engine

@@ -22,9 +22,9 @@ public:
     virtual double ReadNumber() = 0;
     virtual long long ReadInteger() = 0;
     virtual std::string ReadString() = 0;
-    virtual Vector3 ReadVector3() = 0;       // [x, y, z]
-    virtual Color ReadColor() = 0;           // [r, g, b] or [r, g, b, a]
-    virtual Rect ReadRect() = 0;             // [x, y, width, height]
+    virtual Vector3 ReadVector3() = 0;  // [x, y, z]
+    virtual Color ReadColor() = 0;      // [r, g, b] or [r, g, b, a]
+    virtual Rect ReadRect() = 0;        // [x, y, width, height]
     virtual std::vector<long long> ReadIntegers() = 0;
     virtual std::vector<Vector3> ReadVectors() = 0;
     virtual GameObject& ReadObject() = 0;    // an object name, resolved in the loaded scene

@@ -14,7 +14,8 @@ GameObject* RequireTagged(Scene& scene, const std::string& tag, const std::strin
     return o;
 }
 
-void ReportMissingComponent(Scene& scene, const GameObject& o, const std::string& kind, const std::string& who) {
+void ReportMissingComponent(Scene& scene, const GameObject& o, const std::string& kind,
+                            const std::string& who) {
     scene.log().LogError("Scene: object " + o.name() + " has no " + kind + " (needed by " + who + ")");
 }
 

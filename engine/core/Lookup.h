@@ -10,7 +10,8 @@ namespace engine {
 
 GameObject* RequireObject(Scene& scene, const std::string& name, const std::string& who);
 GameObject* RequireTagged(Scene& scene, const std::string& tag, const std::string& who);
-void ReportMissingComponent(Scene& scene, const GameObject& o, const std::string& kind, const std::string& who);
+void ReportMissingComponent(Scene& scene, const GameObject& o, const std::string& kind,
+                            const std::string& who);
 
 template <class T>
 T* RequireComponent(Scene& scene, GameObject* o, const std::string& kind, const std::string& who) {

@@ -15,9 +15,9 @@ struct Sprite {
     Color borderColor{0, 0, 0, 0};
     float cornerRadius = 12;
     float borderWidth = 0;
-    std::string glyph;      // an icon-font glyph in UTF-8, drawn in the middle
+    std::string glyph;  // an icon-font glyph in UTF-8, drawn in the middle
     Color glyphColor = Color::white();
-    int segments = 0;       // for "segments": how many of `segmentCount` parts are lit
+    int segments = 0;  // for "segments": how many of `segmentCount` parts are lit
     int segmentCount = 0;
 };
 

@@ -5,8 +5,8 @@ namespace engine {
 
 class Time {
 public:
-    float time() const { return time_; }                    // scaled seconds since the scene began
-    float deltaTime() const { return deltaTime_; }          // scaled duration of the last frame
+    float time() const { return time_; }            // scaled seconds since the scene began
+    float deltaTime() const { return deltaTime_; }  // scaled duration of the last frame
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }  // physics step length, scaled seconds

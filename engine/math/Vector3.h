@@ -39,7 +39,9 @@ struct Vector3 {
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector2 {
     float x = 0, y = 0;

@@ -8,8 +8,8 @@
 namespace engine {
 
 struct ReviewFlowAnswer {
-    bool error = true;    // anything but "no error"
-    std::string token;    // the granted flow, when there is no error
+    bool error = true;  // anything but "no error"
+    std::string token;  // the granted flow, when there is no error
 };
 
 class ReviewClient {

@@ -32,7 +32,8 @@ public:
 
 class RewardedVideoService {
 public:
-    using LoadDone = std::function<void(std::shared_ptr<RewardedVideo> video, std::optional<std::string> error)>;
+    using LoadDone =
+        std::function<void(std::shared_ptr<RewardedVideo> video, std::optional<std::string> error)>;
     virtual ~RewardedVideoService() = default;
     // Requests a video; `done` is called once with a video or an error.
     virtual void Load(const std::string& adUnitId, LoadDone done) = 0;

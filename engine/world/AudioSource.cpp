@@ -1,5 +1,5 @@
-#include "engine/core/Audio.h"
 #include "engine/world/AudioSource.h"
+#include "engine/core/Audio.h"
 
 #include "engine/core/Scene.h"
 

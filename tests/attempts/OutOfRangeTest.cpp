@@ -12,9 +12,9 @@ TEST(OutOfRange, StoredLevelsBallsAndStagesOutsideTheTablesStartAndRun) {
         int value;
     };
     const Case cases[] = {
-        {"gwk_currentLvlStg1", 0}, {"gwk_currentLvlStg1", -5},
-        {"gwk_currentBall", 0},    {"gwk_currentBall", 42},     {"gwk_currentStage", 0},
-        {"gwk_currentStage", 9},   {"gwk_currentLvlDaily", 9},
+        {"gwk_currentLvlStg1", 0},  {"gwk_currentLvlStg1", -5}, {"gwk_currentBall", 0},
+        {"gwk_currentBall", 42},    {"gwk_currentStage", 0},    {"gwk_currentStage", 9},
+        {"gwk_currentLvlDaily", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));

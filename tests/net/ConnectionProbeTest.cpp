@@ -26,5 +26,6 @@ TEST(ConnectionProbe, OnlyAnOkAnswerCountsAsConnected) {
     EXPECT_FALSE(ResourceManager::CheckConnection(http, "ftp://127.0.0.1/"));
     EXPECT_FALSE(ResourceManager::CheckConnection(
         http, "http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/"));
-    for (const std::string& head : server.requests()) EXPECT_EQ(head.find("Authorization"), std::string::npos);
+    for (const std::string& head : server.requests())
+        EXPECT_EQ(head.find("Authorization"), std::string::npos);
 }

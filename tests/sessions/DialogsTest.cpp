@@ -2,9 +2,9 @@
 // back key, following the back key's rules for whatever is open.
 #include <gtest/gtest.h>
 
-#include "sessions/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/Audio.h"
+#include "sessions/Player.h"
 
 namespace sessions {
 namespace {

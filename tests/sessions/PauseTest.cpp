@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/DragStart.h"
-#include "sessions/Player.h"
-#include "engine/core/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Audio.h"
+#include "sessions/Player.h"
 
 namespace sessions {
 namespace {

@@ -24,7 +24,8 @@ TEST(ResultScreenExits, ADailyChallengeAfterASkippedLevelStillLeadsBackToTheMenu
     const int stored = player.Play("tap SkipLvlVideoButton\nframes 2\ntap ButtonPause\ntap PauseYesButton")
                            .Pref("gwk_currentCoins");
 
-    Screen daily = player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kFullPull);
+    // The counters count a coin a frame: a few more seconds let the daily pay catch up.
+    Screen daily = player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kFullPull + "wait 5\n");
     ASSERT_TRUE(daily.CanvasOn("CanvasSuccess"));
     EXPECT_EQ(daily.Pref("gwk_gameType"), 4);
     EXPECT_TRUE(daily.Interactable("ButtonMenuSuccess"));

@@ -17,19 +17,24 @@ TEST(Rotate, TurnsOnceAroundIn1point2SecondsAndOnlyForLowerCaseAxes) {
     DecorationScene f;
     auto& r = f.deco.AddComponent<Rotate>();
     f.Frames(36, 1.0f / 60);  // 0.6 s at 300 degrees per second: half a turn
-    EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::Euler(0, 0, 180)), 0, 0.1f);
+    EXPECT_NEAR(
+        engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::Euler(0, 0, 180)), 0,
+        0.1f);
     f.Frames(36, 1.0f / 60);
-    EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()), 0, 0.1f);
+    EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()), 0,
+                0.1f);
 
     for (const char* axis : {"Z", "", "w"}) {
         r.axis = axis;
         f.Frames(10);
-        EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()), 0, 0.1f);
+        EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()),
+                    0, 0.1f);
     }
     r.axis = "y";
     f.scene->time().SetTimeScale(0);
     f.Frames(10);
-    EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()), 0, 0.1f);
+    EXPECT_NEAR(engine::Quaternion::Angle(f.deco.transform().rotation(), engine::Quaternion::identity()), 0,
+                0.1f);
 }
 
 TEST(Scale, JumpsBelowZeroThenPulsesBetweenItsLimits) {
@@ -89,7 +94,8 @@ TEST(LvlUnlockedAnim, SlidesInHoldsSlidesOutAndClearsTheUnlockNotice) {
     f.Frames(120);  // 2 s: still holding
     EXPECT_TRUE(banner.animationStayIsActive);
     f.Frames(200);
-    EXPECT_FALSE(banner.animationLeftIsActive || banner.animationStayIsActive || banner.animationRightIsActive);
+    EXPECT_FALSE(banner.animationLeftIsActive || banner.animationStayIsActive ||
+                 banner.animationRightIsActive);
     EXPECT_GE(f.deco.transform().localPosition().x, 1000);
     EXPECT_EQ(f.store.GetInt("gwk_showLevelDialog"), 0);
 }

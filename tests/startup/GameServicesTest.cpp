@@ -5,8 +5,12 @@
 #include "support/StartupFixture.h"
 
 namespace {
-Leaderboard& Board(StartupFixture& f) { return *f.scene->FindWithTag("Internal")->GetComponent<Leaderboard>(); }
-AppReview& Review(StartupFixture& f) { return *f.scene->FindWithTag("Internal")->GetComponent<AppReview>(); }
+Leaderboard& Board(StartupFixture& f) {
+    return *f.scene->FindWithTag("Internal")->GetComponent<Leaderboard>();
+}
+AppReview& Review(StartupFixture& f) {
+    return *f.scene->FindWithTag("Internal")->GetComponent<AppReview>();
+}
 }  // namespace
 
 TEST(Leaderboard, SignedOutReportsReachNoClient) {

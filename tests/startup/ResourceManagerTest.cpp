@@ -15,18 +15,41 @@ using Graniteworks::ResourceManager;
 namespace {
 std::vector<std::pair<std::string, std::string>> FirstRunKeys() {
     return {
-        {"gwk_SoundEnabled", "1"},     {"gwk_ballUnlocked1", "1"},      {"gwk_ballUnlocked2", "0"},
-        {"gwk_ballUnlocked3", "0"},    {"gwk_ballUnlocked4", "0"},      {"gwk_ballUnlocked5", "0"},
-        {"gwk_ballUnlocked6", "0"},    {"gwk_ballUnlocked7", "0"},      {"gwk_ballUnlocked8", "0"},
-        {"gwk_currentBall", "1"},      {"gwk_currentCoins", "0"},       {"gwk_currentLvlDaily", "1"},
-        {"gwk_currentLvlEndless", "1"}, {"gwk_currentLvlRandom", "1"},  {"gwk_currentLvlStg1", "1"},
-        {"gwk_currentLvlStg2", "1"},   {"gwk_currentLvlStg3", "1"},     {"gwk_currentStage", "1"},
-        {"gwk_currentStageEndless", "1"}, {"gwk_endlessPlayClicks", "0"}, {"gwk_firstTime", "1"},
-        {"gwk_funnel_v1_43", "1"},     {"gwk_gameType", "1"},           {"gwk_language", "en"},
-        {"gwk_lvlExtraUsed", "1"},     {"gwk_lvlExtraUsedDate", "20261222"}, {"gwk_maxLvlStg1", "1"},
-        {"gwk_maxLvlStg2", "1"},       {"gwk_maxLvlStg3", "1"},         {"gwk_maxStg", "1"},
-        {"gwk_playClicked", "1"},      {"gwk_resetRestartCounter", "1"}, {"gwk_restartCounter", "0"},
-        {"gwk_showFinger", "1"},       {"gwk_showLevelDialog", "0"},
+        {"gwk_SoundEnabled", "1"},
+        {"gwk_ballUnlocked1", "1"},
+        {"gwk_ballUnlocked2", "0"},
+        {"gwk_ballUnlocked3", "0"},
+        {"gwk_ballUnlocked4", "0"},
+        {"gwk_ballUnlocked5", "0"},
+        {"gwk_ballUnlocked6", "0"},
+        {"gwk_ballUnlocked7", "0"},
+        {"gwk_ballUnlocked8", "0"},
+        {"gwk_currentBall", "1"},
+        {"gwk_currentCoins", "0"},
+        {"gwk_currentLvlDaily", "1"},
+        {"gwk_currentLvlEndless", "1"},
+        {"gwk_currentLvlRandom", "1"},
+        {"gwk_currentLvlStg1", "1"},
+        {"gwk_currentLvlStg2", "1"},
+        {"gwk_currentLvlStg3", "1"},
+        {"gwk_currentStage", "1"},
+        {"gwk_currentStageEndless", "1"},
+        {"gwk_endlessPlayClicks", "0"},
+        {"gwk_firstTime", "1"},
+        {"gwk_funnel_v1_43", "1"},
+        {"gwk_gameType", "1"},
+        {"gwk_language", "en"},
+        {"gwk_lvlExtraUsed", "1"},
+        {"gwk_lvlExtraUsedDate", "20261222"},
+        {"gwk_maxLvlStg1", "1"},
+        {"gwk_maxLvlStg2", "1"},
+        {"gwk_maxLvlStg3", "1"},
+        {"gwk_maxStg", "1"},
+        {"gwk_playClicked", "1"},
+        {"gwk_resetRestartCounter", "1"},
+        {"gwk_restartCounter", "0"},
+        {"gwk_showFinger", "1"},
+        {"gwk_showLevelDialog", "0"},
     };
 }
 }  // namespace
@@ -45,8 +68,12 @@ TEST(StartUp, FreshInstallWritesExactlyTheFirstRunDefaults) {
 
 TEST(StartUp, MissingFirstTimeRewritesDefaultsButKeepsLifetimeKeys) {
     StartupFixture f(false, "German");
-    for (auto [k, v] : {std::pair{"gwk_currentCoins", 500}, {"gwk_CoinsAllTime", 7000}, {"gwk_rated", 1},
-                        {"gwk_signedGooglePlay", 0}, {"gwk_maxLvlStg2", 40}, {"gwk_currentBall", 4},
+    for (auto [k, v] : {std::pair{"gwk_currentCoins", 500},
+                        {"gwk_CoinsAllTime", 7000},
+                        {"gwk_rated", 1},
+                        {"gwk_signedGooglePlay", 0},
+                        {"gwk_maxLvlStg2", 40},
+                        {"gwk_currentBall", 4},
                         {"gwk_ballUnlocked4", 1}})
         f.store.SetInt(k, v);
     f.store.SetString("gwk_language", "it");
@@ -176,9 +203,9 @@ TEST(ResolutionRule, BringsTheTestedSideTo1280OrScalesDown) {
     };
     using O = engine::ScreenOrientation;
     const Case cases[] = {
-        {2400, 1080, O::LandscapeLeft, 1280, 576}, {1920, 1080, O::LandscapeLeft, 1280, 720},
-        {1600, 720, O::LandscapeLeft, 1280, 576},  {1000, 600, O::LandscapeLeft, 800, 480},
-        {1279, 720, O::LandscapeLeft, 1023, 576},  {800, 480, O::LandscapeLeft, 800, 480},
+        {2400, 1080, O::LandscapeLeft, 1280, 576},   {1920, 1080, O::LandscapeLeft, 1280, 720},
+        {1600, 720, O::LandscapeLeft, 1280, 576},    {1000, 600, O::LandscapeLeft, 800, 480},
+        {1279, 720, O::LandscapeLeft, 1023, 576},    {800, 480, O::LandscapeLeft, 800, 480},
         {2560, 1440, O::LandscapeRight, 2275, 1280}, {2400, 1080, O::Portrait, 1920, 864},
         {1280, 720, O::LandscapeRight, 1280, 720},
     };

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/storage/MemoryStore.h"
 #include "MenuTranslate.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
 
 // Every game scene has these.

@@ -141,19 +141,23 @@ async function main() {
     });
     assert.equal(aiming.prefs.gwk_currentCoins ?? 0, 0);
     // The bucket turns by the finger's movement times the frame's time, so the same stroke pulls
-    // harder where frames are slow: like a player, the test pulls until the bucket has turned far
-    // enough (level 1 falls to a pull of 14 to 28 degrees) and lets go there.
+    // harder where frames are slow. Like a player watching the bucket, the test moves the finger
+    // a little each frame and lets go at 12 degrees, near the pull of the headless sessions' full
+    // stroke (600 pixels at 60 frames a second, 14 degrees) that wins level 1.
     const stroke = await ask("stroke 0 600");
     assert.ok(stroke.x !== undefined, stroke.why);
     await touch("touchStart", stroke.x, stroke.y);
     let pulled = 0;
-    for (let step = 1; step <= 300 && pulled < 20; ++step) {
+    for (let step = 1; step <= 300 && pulled < 12; ++step) {
       await touch("touchMove", stroke.x + ((stroke.toX - stroke.x) * step) / 300, stroke.y + ((stroke.toY - stroke.y) * step) / 300);
-      await sleep(16);
-      pulled = (await ask("pull")).degrees;
+      const before = pulled;
+      pulled = await until("a frame taking the move", async () => {
+        const now = (await ask("pull")).degrees;
+        return (now !== before || step === 1) && now;
+      }, 5).catch(() => pulled);
     }
     console.log(`let go at a pull of ${pulled.toFixed(1)} degrees`);
-    assert.ok(pulled >= 14 && pulled <= 28, `the pull is ${pulled} degrees`);
+    assert.ok(pulled >= 11 && pulled <= 14, `the pull is ${pulled} degrees`);
     await touch("touchEnd");
     await until("the result screen", async () => (await show()).canvases.includes("CanvasSuccess"), 120);
     const result = await until("the run's coins counted up", async () => {
@@ -210,6 +214,7 @@ async function main() {
     assert.match(notice, /Turn your phone/);
     await screenshot("portrait.png");
     await Emulation.setDeviceMetricsOverride({width: 1280, height: 720, deviceScaleFactor: 1, mobile: false});
+    await sleep(500);  // a frame or two to follow the window back
 
     await tap("ButtonWheel");
     await until("the wheel's question once the page is shown", async () => (await show()).images.includes("WatchAdDialog"));

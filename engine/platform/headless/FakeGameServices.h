@@ -17,8 +17,8 @@ public:
     bool debugLogging = false;
     int authenticateCalls = 0;
     std::vector<std::string> leaderboardsShown;
-    std::vector<std::pair<std::string, std::int64_t>> scores;       // leaderboard id, score
-    std::vector<std::pair<std::string, double>> achievements;      // achievement id, percent
+    std::vector<std::pair<std::string, std::int64_t>> scores;  // leaderboard id, score
+    std::vector<std::pair<std::string, double>> achievements;  // achievement id, percent
 
     void SetDebugLogging(bool on) override { debugLogging = on; }
     void Activate() override { activated = true; }

@@ -36,7 +36,9 @@ void FakeRewardedVideoService::Load(const std::string& adUnitId, LoadDone done) 
     if (mode == Mode::Fail) done(nullptr, std::string("No fill."));
 }
 
-void FakeRewardedVideoService::Release(const std::shared_ptr<RewardedVideo>&) { ++released; }
+void FakeRewardedVideoService::Release(const std::shared_ptr<RewardedVideo>&) {
+    ++released;
+}
 
 void FakeRewardedVideoService::Tick() {
     if (!playing_) return;

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Audio.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/desktop/OverlayStack.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"

@@ -16,9 +16,11 @@
 #include "app/ScreenReport.h"
 #include "app/SystemLanguage.h"
 #include "app/TapTarget.h"
+#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/web/BrowserStore.h"
 #include "engine/platform/web/ConfiguredLinkOpener.h"
@@ -81,7 +83,7 @@ void Frame(void* arg) {
     engine::Scene& scene = *g.scene;
     g.canvas->PollInput(scene);
     g.services.Tick(seconds);
-    scene.Frame(seconds);
+    engine::SceneRunner(scene).Frame(seconds);
     g.canvas->Render(scene);
     if (!g.drawn) {
         g.drawn = true;
@@ -184,7 +186,7 @@ int main() {
     }
     game->canvas->Attach(scene);
     game->canvas->SetOverlays(&game->services.overlays());
-    scene.Begin();
+    engine::SceneRunner(scene).Begin();
     wb_install_page(game);
     game->lastMs = emscripten_get_now();
     emscripten_set_main_loop_arg(&Frame, game, 0, 1);

@@ -137,7 +137,6 @@ WorldRenderer::WorldRenderer(DebugLog& log)
       shadow_("shadow", kShadowVertex, kShadowFragment, log),
       sky_("sky", kSkyVertex, kSkyFragment, log),
       particle_("particle", kParticleVertex, kParticleFragment, log),
-      smooth_("smooth", kSmoothVertex, kSmoothFragment, log),
       gathered_(std::make_unique<Gathered>()) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
     gathered_->inView.resize(meshes_.size());
@@ -298,24 +297,6 @@ void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& c
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::Smooth(GLuint target, int width, int height, FrameStats& counts) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    if (!smooth_.valid()) return;
-    smooth_.Use();
-    glUniform1i(smooth_.Uniform("uPicture"), 0);
-    glUniform2f(smooth_.Uniform("uTexel"), 1.0f / static_cast<float>(width),
-                1.0f / static_cast<float>(height));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture_.colorTexture());
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++counts.drawCalls;
-    glEnable(GL_DEPTH_TEST);
-}
-
 FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
     FrameStats counts;
     GLint target = 0;
@@ -351,7 +332,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     DrawShadows(g, counts);
 
-    picture_.Bind(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     const Color bg = g.camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
@@ -396,7 +377,6 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         glDepthMask(GL_TRUE);
     }
     DrawParticles(scene, g, counts);
-    Smooth(static_cast<GLuint>(target), width, height, counts);
     glBindVertexArray(0);
     return counts;
 }

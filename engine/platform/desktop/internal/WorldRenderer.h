@@ -3,8 +3,7 @@
 // gradient sky, every enabled MeshRenderer in its material's flat colour under a directional
 // sun with one shadow map and a soft sky-and-ground ambient, and the particles as camera-facing
 // billboards. Meshes of one kind draw in one instanced call per pass, and objects outside the
-// view (the parked walls far down +z) are left out before anything reaches the GPU. The picture is
-// drawn off screen and copied into the target with its edges smoothed.
+// view (the parked walls far down +z) are left out before anything reaches the GPU.
 // The sun shines along the forward axis of the object named "Sun" when the scene has one.
 #include "engine/platform/desktop/internal/GlApi.h"
 
@@ -16,7 +15,6 @@
 #include "engine/platform/desktop/FrameStats.h"
 #include "engine/platform/desktop/ParticleField.h"
 #include "engine/platform/desktop/internal/GlProgram.h"
-#include "engine/platform/desktop/internal/RenderTarget.h"
 
 namespace engine {
 class DebugLog;
@@ -44,21 +42,18 @@ private:
     void DrawShadows(Gathered& g, FrameStats& counts);
     void DrawParticles(Scene& scene, const Gathered& g, FrameStats& counts);
     void DrawInstances(Mesh& mesh, const std::vector<float>& instances, FrameStats& counts);
-    void Smooth(GLuint target, int width, int height, FrameStats& counts);
 
     DebugLog* log_;
     Program lit_;
     Program shadow_;
     Program sky_;
     Program particle_;
-    Program smooth_;
     std::vector<std::unique_ptr<Mesh>> meshes_;  // in MeshNames() order
     std::unique_ptr<Gathered> gathered_;
     GLuint emptyVao_ = 0;
     GLuint shadowMap_ = 0, shadowFbo_ = 0;
     GLuint particleVao_ = 0, particleCorners_ = 0, particleInstances_ = 0;
     ParticleField particles_;
-    RenderTarget picture_{true};
     std::set<std::string> unknownMeshes_;
 };
 

@@ -12,7 +12,5 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-extern const char* const kSmoothVertex;
-extern const char* const kSmoothFragment;
 
 }  // namespace engine::gl
