@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Audio.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,7 @@ struct WebCanvas::Impl {
     gl::RenderTarget target;
     std::shared_ptr<WebAudio> audio;
     OverlayStack* overlays = nullptr;
+    Scene* scene = nullptr;  // the one the page plays, told when the page is hidden or shown
     TouchStream touches;
     std::vector<PointerEvent> events;
     Vector2 pointer;  // drawable pixels, y up
@@ -86,6 +88,9 @@ struct WebCanvas::Impl {
             events.clear();
         }
         if (audio) audio->SetPaused(!on);
+        // A hidden page is the window losing its focus: the game hears it before it stands still,
+        // so an attempt is paused under its dialog when the player comes back.
+        if (scene) scene->application().SetFocused(on);
     }
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
@@ -166,6 +171,7 @@ WebCanvas::~WebCanvas() = default;
 
 void WebCanvas::Attach(Scene& scene) {
     impl_->log = &scene.log();
+    impl_->scene = &scene;
     impl_->world->SetLog(scene.log());
     impl_->audio->SetLog(scene.log());
     if (!scene.begun())
