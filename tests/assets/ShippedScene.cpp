@@ -2,21 +2,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenGeometry.h"
+#include "support/InMemoryOptions.h"
 
 namespace assets_test {
 
-namespace {
-
-SessionOptions InMemory() {
-    SessionOptions options;
-    options.dataDir = ":memory:";
-    options.language = "English";
-    return options;
-}
-
-}  // namespace
-
-ShippedScene::ShippedScene() : session_(InMemory(), false), registry_(&session_.scene().registry()) {
+ShippedScene::ShippedScene() : session_(InMemoryOptions(), false), registry_(&session_.scene().registry()) {
     session_.Load();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "support/InMemoryOptions.h"
 
 namespace {
 struct ShippedGame {
@@ -17,10 +18,8 @@ struct ShippedGame {
         session.Begin();
     }
     static SessionOptions Options(std::uint64_t seed, float fps) {
-        SessionOptions o;
+        SessionOptions o = InMemoryOptions();
         o.fps = fps;
-        o.dataDir = ":memory:";
-        o.language = "English";
         o.seed = seed;
         o.date = engine::Date{2026, 12, 23};
         return o;

@@ -5,6 +5,7 @@
 #include "app/Attempt.h"
 #include "app/GameSession.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/InMemoryOptions.h"
 
 TEST(OutOfRange, StoredLevelsBallsAndStagesOutsideTheTablesStartAndRun) {
     struct Case {
@@ -18,10 +19,7 @@ TEST(OutOfRange, StoredLevelsBallsAndStagesOutsideTheTablesStartAndRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));
-        SessionOptions o;
-        o.dataDir = ":memory:";
-        o.language = "English";
-        GameSession session(o, false);
+        GameSession session(InMemoryOptions(), false);
         session.Load();
         session.store().SetInt("gwk_firstTime", 1);
         session.store().SetInt(c.key, c.value);

@@ -12,6 +12,7 @@
 #include "engine/platform/desktop/LocalReviewService.h"
 #include "engine/platform/desktop/LocalRewardedVideoService.h"
 #include "engine/platform/desktop/OverlayStack.h"
+#include "support/InMemoryOptions.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct DesktopGame {
     engine::DesktopServices services{{}};
     GameSession session;
     explicit DesktopGame(const std::string& language)
-        : session(Options(language), false, services.platform()) {
+        : session(InMemoryOptions(language), false, services.platform()) {
         services.UseLog(session.log());
         session.SetBeforeFrame([this](float seconds) { services.Tick(seconds); });
         session.Begin();
@@ -28,12 +29,6 @@ struct DesktopGame {
         std::istringstream steps(script);
         std::ostringstream out;
         RunSessionScript(session, steps, out);
-    }
-    static SessionOptions Options(const std::string& language) {
-        SessionOptions o;
-        o.dataDir = ":memory:";
-        o.language = language;
-        return o;
     }
 };
 

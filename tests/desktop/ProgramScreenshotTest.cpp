@@ -22,6 +22,7 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "support/InMemoryOptions.h"
 
 extern char** environ;
 
@@ -51,18 +52,12 @@ bool HaveDisplay() {
 // The same game without a window: the same script and frames give the same scene.
 struct Replica {
     GameSession session;
-    explicit Replica(const std::string& script, int frames) : session(Options(), false) {
+    explicit Replica(const std::string& script, int frames) : session(InMemoryOptions(), false) {
         session.Begin();
         std::istringstream steps(script);
         std::ostringstream out;
         RunSessionScript(session, steps, out);
         session.RunFrames(frames);
-    }
-    static SessionOptions Options() {
-        SessionOptions o;
-        o.dataDir = ":memory:";
-        o.language = "English";
-        return o;
     }
 };
 

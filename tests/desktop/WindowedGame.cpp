@@ -7,19 +7,11 @@
 #include "TempFolder.h"
 #include "app/SessionScript.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "support/InMemoryOptions.h"
 
 namespace desktoptest {
 
-namespace {
-SessionOptions English() {
-    SessionOptions o;
-    o.dataDir = ":memory:";
-    o.language = "English";
-    return o;
-}
-}  // namespace
-
-WindowedGame::WindowedGame(engine::DesktopWindow& window) : session(English(), false) {
+WindowedGame::WindowedGame(engine::DesktopWindow& window) : session(InMemoryOptions(), false) {
     session.Load();
     window.Attach(session.scene());
     session.Begin();

@@ -5,6 +5,7 @@
 
 #include "app/SessionScript.h"
 #include "app/TapTarget.h"
+#include "support/InMemoryOptions.h"
 
 namespace sessions {
 
@@ -41,9 +42,7 @@ std::string Screen::PrefText(const std::string& key) const {
 }
 
 SessionOptions PlayerOptions(const std::string& language) {
-    SessionOptions options;
-    options.dataDir = ":memory:";
-    options.language = language;
+    SessionOptions options = InMemoryOptions(language);
     options.seed = 7;
     options.date = engine::Date{2026, 12, 23};
     return options;
