@@ -101,11 +101,11 @@ void GameSession::Begin() {
     engine::SceneRunner(*scene_).Begin();
 }
 
-void GameSession::RunFrames(int frames) {
+void GameSession::RunFrames(int frames, engine::FrameTimes* times) {
     for (int i = 0; i < frames && !scene_->application().quitRequested(); ++i) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        engine::SceneRunner(*scene_).Frame(frameSeconds());
+        engine::SceneRunner(*scene_, times).Frame(frameSeconds());
     }
 }

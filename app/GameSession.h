@@ -25,8 +25,9 @@ public:
     void Load();
     // Loads (if needed), then wakes and starts the scene.
     void Begin();
-    // Runs `frames` frames of 1/fps seconds each, fed by the scripted input.
-    void RunFrames(int frames);
+    // Runs `frames` frames of 1/fps seconds each, fed by the scripted input; their real time is
+    // added to `times` when it is given.
+    void RunFrames(int frames, engine::FrameTimes* times = nullptr);
     engine::ScriptedInput& input() { return input_; }
     // Runs before each frame of RunFrames (the desktop's services keep their clocks with it).
     void SetBeforeFrame(std::function<void(float seconds)> hook) { beforeFrame_ = std::move(hook); }

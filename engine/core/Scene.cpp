@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
@@ -8,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -17,6 +19,11 @@ namespace {
 // A frame longer than this is cut short, so a stall does not make physics run hundreds of steps.
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 const std::vector<GameObject*> kNoObjects;
+
+using RealClock = std::chrono::steady_clock;
+double SecondsSince(RealClock::time_point start) {
+    return std::chrono::duration<double>(RealClock::now() - start).count();
+}
 }  // namespace
 
 Scene::Scene(const ComponentRegistry& registry, Platform platform, SimulationMaker makePhysics)
@@ -154,7 +161,18 @@ void Scene::StartRoutine(Routine r) {
     routines_.push_back(std::move(r));
 }
 
-void Scene::Frame(float unscaledSeconds) {
+void Scene::StepPhysics(float seconds, FrameTimes* times) {
+    if (!times) {
+        simulation_->Step(seconds);
+        return;
+    }
+    const RealClock::time_point start = RealClock::now();
+    simulation_->Step(seconds);
+    times->physicsSeconds += SecondsSince(start);
+}
+
+void Scene::Frame(float unscaledSeconds, FrameTimes* times) {
+    const RealClock::time_point start = times ? RealClock::now() : RealClock::time_point{};
     if (!begun_) Begin();
     time_.BeginFrame(std::min(unscaledSeconds, kMaxFrameSeconds));
     StartPending();
@@ -165,7 +183,7 @@ void Scene::Frame(float unscaledSeconds) {
         float step = time_.fixedDeltaTime();
         fixedAccumulator_ -= step;
         ForEachEnabled([](Component& c) { c.FixedUpdate(); });
-        simulation_->Step(step);
+        StepPhysics(step, times);
     }
 
     ForEachEnabled([](Component& c) { c.Update(); });
@@ -178,6 +196,10 @@ void Scene::Frame(float unscaledSeconds) {
 
     ForEachEnabled([](Component& c) { c.LateUpdate(); });
     for (auto& o : objects_) o->CollectRemoved();
+    if (times) {
+        ++times->frames;
+        times->seconds += SecondsSince(start);
+    }
 }
 
 }  // namespace engine

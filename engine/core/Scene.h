@@ -23,6 +23,7 @@ namespace engine {
 class Application;
 class AudioMixer;
 class ComponentRegistry;
+struct FrameTimes;
 class Input;
 class PhysicsWorld;
 class Resources;
@@ -70,7 +71,8 @@ private:
     friend class GameObject;
     friend class Component;
     void Begin();
-    void Frame(float unscaledSeconds);
+    void Frame(float unscaledSeconds, FrameTimes* times);
+    void StepPhysics(float seconds, FrameTimes* times);
     void OnComponentAdded(Component& c);
     void OnRenamed(GameObject& o, const std::string& oldName);
     void OnRetagged(GameObject& o, const std::string& oldTag);
