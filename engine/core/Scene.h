@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/GameObject.h"
@@ -74,11 +75,13 @@ private:
     void Frame(float unscaledSeconds, FrameTimes* times);
     void StepPhysics(float seconds, FrameTimes* times);
     void OnComponentAdded(Component& c);
+    void OnEnabledChanged(Component& c);
+    void OnComponentRemoved(Component& c);
+    void ListCalls(Component& c);
+    void CollectRemoved();
     void OnRenamed(GameObject& o, const std::string& oldName);
     void OnRetagged(GameObject& o, const std::string& oldTag);
     void StartPending();
-    template <class Fn>
-    void ForEachEnabled(Fn&& fn);
     static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
                         const std::string& key, GameObject& o);
 
@@ -100,9 +103,17 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> pendingStart_;
+    // What a frame visits: the enabled components of each per-frame call, and the objects that
+    // have removed components to free.
+    CallList fixedUpdates_{kFixedUpdateCall};
+    CallList updates_{kUpdateCall};
+    CallList lateUpdates_{kLateUpdateCall};
+    bool callListsStale_ = false;  // a listed component was disabled or removed since the last prune
+    std::vector<GameObject*> holdingRemoved_;
     std::vector<Routine> routines_;
     float fixedAccumulator_ = 0;
     bool begun_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace engine
