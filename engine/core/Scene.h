@@ -1,6 +1,7 @@
 #pragma once
 // The scene: owns the objects and everything a component may reach (time, random numbers, the
-// calendar, the log, input, screen, audio, resources, physics and the platform services).
+// calendar, the log, input, screen, audio, resources, the physics world its builder has it make,
+// and the platform services).
 // No globals: two scenes can run side by side in one process. Waking, starting and stepping it
 // is the runner's business (engine/core/SceneRunner.h), not a component's.
 #include <memory>
