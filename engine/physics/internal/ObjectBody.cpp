@@ -63,6 +63,7 @@ void ObjectBody::Leave() {
 }
 
 bool ObjectBody::Rebuild(const Component* leaving) {
+    waiting_ = false;
     Leave();
     const Rigidbody* settings = EnabledRigidbody(object_, leaving);
     std::vector<const Collider*> solids;

@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ObjectBody.h"
@@ -23,9 +24,14 @@ struct PhysicsWorld::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    // Rebuilds the object's part of the world from its components, leaving out `leaving`.
+    // The object's part of the world is to be made again from its components. It is made when the
+    // world next steps or is asked, so a wall that is parked as soon as it is loaded never gets a
+    // body; a component on its way out (`leaving`) is taken out at once, as it may not outlive the call.
     void Refresh(GameObject& object, const Component* leaving = nullptr);
-    physics::ObjectBody* Find(const GameObject& object) const;
+    // The object's part of the world, made now if it was waiting; nothing when it has none.
+    physics::ObjectBody* Find(const GameObject& object);
+    // Makes every part that waits.
+    void MakeWaiting();
     void Step(float seconds);
     // See PhysicsWorld::Restart.
     void Restart();
@@ -43,7 +49,11 @@ private:
         physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
     };
 
+    using BodyEntry =
+        std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator>::iterator;
     void Configure(const btVector3& gravity);
+    // Rebuilds the entry's part leaving out `leaving`, and forgets the entry when nothing is left.
+    void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
 
     Scene& scene_;
@@ -53,6 +63,8 @@ private:
     // declared last, so that the bodies leave the world before it goes.
     std::list<physics::ObjectBody> bodies_;
     std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator> byObject_;
+    // In the order they were changed; an object may have left since.
+    std::vector<const GameObject*> waiting_;
 };
 
 }  // namespace engine
