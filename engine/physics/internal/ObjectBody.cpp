@@ -226,6 +226,15 @@ void ObjectBody::FollowTransform() {
     if (body_) stepStart_ = body_->getWorldTransform().getOrigin();
 }
 
+void ObjectBody::Sleep() {
+    if (!dynamic_ || !body_) return;
+    // A pose the game has just set is taken now: taken at the next step, the jump would wake it.
+    FollowTransform();
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setActivationState(ISLAND_SLEEPING);
+}
+
 void ObjectBody::Teleport() {
     const btTransform pose = ObjectPose();
     for (auto& volume : triggers_) volume->MoveTo(pose);

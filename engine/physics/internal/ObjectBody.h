@@ -40,6 +40,8 @@ public:
     void ApplySettings(const Rigidbody& settings);
     // Before a step: teleports to the transform if the game set it (or an ancestor) since the world last did.
     void FollowTransform();
+    // Stops a dynamic body where its transform now stands and puts it to sleep.
+    void Sleep();
     // After a step: a dynamic body's pose goes back to the transform.
     void WriteBack();
     // Out of the world and back in as it was (see PhysicsWorld::Restart); nothing is woken.
