@@ -42,12 +42,22 @@ private:
     // globals stay untouched: no contact callback (gContactAddedCallback and its kin are process-wide)
     // and no global tuning; what Bullet itself writes to globals are statistics counters only.
     struct Bullet {
-        btDefaultCollisionConfiguration configuration;
+        btDefaultCollisionConfiguration configuration{PoolSizes()};
         btCollisionDispatcher dispatcher{&configuration};
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
         physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
     };
+
+    // Bullet's pools hold 4096 contacts and 4096 pair algorithms, every one of them written to when
+    // the world is made (once per attempt, at the launch): 4 MB touched for walls that meet a few
+    // hundred contacts at most. Past its pool, Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
 
     using BodyEntry =
         std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator>::iterator;
