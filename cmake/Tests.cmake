@@ -12,12 +12,17 @@ add_library(wb_test_support STATIC ${WB_TEST_SUPPORT})
 target_include_directories(wb_test_support PUBLIC ${WB_TESTS})
 target_compile_options(wb_test_support PRIVATE ${WB_TEST_WARNINGS})
 target_link_libraries(wb_test_support PUBLIC wb_app GTest::gtest GTest::gmock)
+# The program opens the desktop back end as its window module; tests and benchmarks link it.
+if(TARGET wb_desktop)
+  target_link_libraries(wb_test_support PUBLIC wb_desktop)
+endif()
 # What nearly every test file includes, parsed once for all test programs (the desktop suite, built
 # with SDL's definitions, parses its own).
 set(WB_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <string> <vector>)
 target_precompile_headers(wb_test_support PRIVATE ${WB_TEST_PCH})
 set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
+                    ${WB_TESTS}/desktop/WindowModuleTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -81,5 +86,8 @@ if(benchmark_FOUND)
     add_executable(bench_${name} ${src})
     target_compile_options(bench_${name} PRIVATE ${WB_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE wb_app benchmark::benchmark PkgConfig::BULLET)
+    if(TARGET wb_desktop)
+      target_link_libraries(bench_${name} PRIVATE wb_desktop)
+    endif()
   endforeach()
 endif()
