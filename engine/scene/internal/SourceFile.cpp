@@ -6,6 +6,7 @@
 
 #include "engine/scene/internal/DataSite.h"
 #include "engine/scene/internal/JsonText.h"
+#include "engine/scene/internal/StrictJson.h"
 
 namespace engine::scenedata {
 
@@ -42,23 +43,25 @@ SourceFile ReadSourceFile(const std::string& path) {
 
 SourceFile ParseSourceFile(std::string displayPath, std::string text) {
     SourceFile f{std::move(displayPath), std::move(text), {}};
-    try {
-        f.root = nlohmann::json::parse(f.text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts the bytes read, the last of which is the offending one.
-        FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
-                   ParseErrorReason(e.what()));
-    } catch (const nlohmann::json::exception& e) {
+    StrictJson parsed = ParseStrictJson(f.text, kMaxNesting);
+    if (parsed.syntax && parsed.syntax->parseError) {
+        const std::size_t byte = parsed.syntax->byte;
+        FailInFile(f.displayPath, PositionAt(f.text, byte == 0 ? 0 : byte - 1),
+                   ParseErrorReason(parsed.syntax->what));
+    }
+    if (parsed.syntax) {
         // Only a number too large for a double gets here.
-        std::string what = e.what();
+        const std::string& what = parsed.syntax->what;
         auto tagEnd = what.find("] ");
         FailInFile(f.displayPath, OverflowPosition(f.text, what),
                    tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
     }
-    if (auto fault = FindTextFault(f.text, kMaxNesting)) {
-        std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
-        FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
-    }
+    if (parsed.strictFault)
+        if (auto fault = FindTextFault(f.text, kMaxNesting)) {
+            std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
+            FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
+        }
+    f.root = std::move(parsed.root);
     return f;
 }
 
