@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/scene/internal/DataSite.h"
 #include "engine/scene/internal/JsonText.h"
@@ -34,11 +33,20 @@ std::optional<TextPosition> OverflowPosition(const std::string& text, const std:
 SourceFile ReadSourceFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) FailInFile(path, std::nullopt, "cannot open the file");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    return ReadRegularSourceFile(path);
+}
+
+SourceFile ReadRegularSourceFile(const std::string& path) {
+    // One read of the size the file has, not a stream copy.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text;
+    if (in) {
+        text.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     if (!in) FailInFile(path, std::nullopt, "cannot read the file");
-    return ParseSourceFile(path, std::move(text).str());
+    return ParseSourceFile(path, std::move(text));
 }
 
 SourceFile ParseSourceFile(std::string displayPath, std::string text) {
