@@ -22,7 +22,7 @@ set(WB_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional>
 target_precompile_headers(wb_test_support PRIVATE ${WB_TEST_PCH})
 set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
-                    ${WB_TESTS}/desktop/WindowModuleTest.cpp
+                    ${WB_TESTS}/desktop/WindowModuleTest.cpp ${PROJECT_SOURCE_DIR}/bench/HeadlessProcess.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -86,6 +86,7 @@ if(benchmark_FOUND)
     add_executable(bench_${name} ${src})
     target_compile_options(bench_${name} PRIVATE ${WB_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE wb_app benchmark::benchmark PkgConfig::BULLET)
+    add_dependencies(bench_${name} wallbreaker)  # some time the whole program
     if(TARGET wb_desktop)
       target_link_libraries(bench_${name} PRIVATE wb_desktop)
     endif()
