@@ -57,6 +57,11 @@ endforeach()
 find_program(XVFB_RUN xvfb-run)
 if(TARGET test_desktop)
   target_link_libraries(test_desktop PRIVATE PkgConfig::SDL2)  # the input tests post real SDL events
+  # A window module of another build, which the program must refuse.
+  add_library(test_foreign_window MODULE ${WB_TESTS}/desktop/modules/ForeignWindowModule.cpp)
+  add_dependencies(test_desktop test_foreign_window)
+  set_property(SOURCE ${WB_TESTS}/desktop/WindowModuleTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               WB_FOREIGN_WINDOW_MODULE="$<TARGET_FILE:test_foreign_window>")
 endif()
 if(TARGET test_desktop AND XVFB_RUN)
   add_test(NAME desktop_under_xvfb

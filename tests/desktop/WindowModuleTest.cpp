@@ -48,6 +48,7 @@ TEST(WindowModule, AProgramWithoutItsWindowModuleStopsWithOneLine) {
     const Case cases[] = {
         {"missing", "", "does not load"},
         {"another library", "/lib/x86_64-linux-gnu/libm.so.6", "is not the window module of this build"},
+        {"the module of another build", WB_FOREIGN_WINDOW_MODULE, "is not the window module of this build"},
     };
     for (const Case& c : cases) {
         TempDir folder;
