@@ -19,16 +19,16 @@ constexpr int kMaxRedirects = 5;
 
 // The calls the probe makes, bound once from the library the system links as libcurl.so.4.
 struct Curl {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_perform) easy_perform = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
     decltype(&curl_url) url = nullptr;
-    decltype(&curl_url_set) url_set = nullptr;
-    decltype(&curl_url_get) url_get = nullptr;
-    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_url_set) urlSet = nullptr;
+    decltype(&curl_url_get) urlGet = nullptr;
+    decltype(&curl_url_cleanup) urlCleanup = nullptr;
     decltype(&curl_free) free = nullptr;
 
     bool Bind(void* library) {
@@ -36,11 +36,11 @@ struct Curl {
             call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
             return call != nullptr;
         };
-        return bind(global_init, "curl_global_init") && bind(easy_init, "curl_easy_init") &&
-               bind(easy_setopt, "curl_easy_setopt") && bind(easy_perform, "curl_easy_perform") &&
-               bind(easy_getinfo, "curl_easy_getinfo") && bind(easy_cleanup, "curl_easy_cleanup") &&
-               bind(url, "curl_url") && bind(url_set, "curl_url_set") && bind(url_get, "curl_url_get") &&
-               bind(url_cleanup, "curl_url_cleanup") && bind(free, "curl_free");
+        return bind(globalInit, "curl_global_init") && bind(easyInit, "curl_easy_init") &&
+               bind(easySetopt, "curl_easy_setopt") && bind(easyPerform, "curl_easy_perform") &&
+               bind(easyGetinfo, "curl_easy_getinfo") && bind(easyCleanup, "curl_easy_cleanup") &&
+               bind(url, "curl_url") && bind(urlSet, "curl_url_set") && bind(urlGet, "curl_url_get") &&
+               bind(urlCleanup, "curl_url_cleanup") && bind(free, "curl_free");
     }
 };
 
@@ -51,7 +51,7 @@ const Curl* LoadCurl() {
     static const std::optional<Curl> curl = []() -> std::optional<Curl> {
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         Curl bound;
-        if (!library || !bound.Bind(library) || bound.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        if (!library || !bound.Bind(library) || bound.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return std::nullopt;
         return bound;
     }();
@@ -65,25 +65,25 @@ std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) {
 // Handles end through the library that made them.
 struct CleanupEasy {
     const Curl* curl;
-    void operator()(CURL* easy) const { curl->easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl->easyCleanup(easy); }
 };
 struct CleanupUrl {
     const Curl* curl;
-    void operator()(CURLU* url) const { curl->url_cleanup(url); }
+    void operator()(CURLU* url) const { curl->urlCleanup(url); }
 };
 using Easy = std::unique_ptr<CURL, CleanupEasy>;
 using Url = std::unique_ptr<CURLU, CleanupUrl>;
 
 bool HasPart(const Curl& curl, CURLU* url, CURLUPart part) {
     char* value = nullptr;
-    bool present = curl.url_get(url, part, &value, 0) == CURLUE_OK;
+    bool present = curl.urlGet(url, part, &value, 0) == CURLUE_OK;
     curl.free(value);
     return present;
 }
 
 bool IsWebScheme(const Curl& curl, CURLU* url) {
     char* scheme = nullptr;
-    if (curl.url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return false;
+    if (curl.urlGet(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return false;
     bool web = strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0;
     curl.free(scheme);
     return web;
@@ -93,12 +93,12 @@ bool IsWebScheme(const Curl& curl, CURLU* url) {
 // options; nothing otherwise.
 std::optional<std::string> ProbeUrl(const Curl& curl, const char* text) {
     Url url(curl.url(), CleanupUrl{&curl});
-    if (!url || curl.url_set(url.get(), CURLUPART_URL, text, 0) != CURLUE_OK) return std::nullopt;
+    if (!url || curl.urlSet(url.get(), CURLUPART_URL, text, 0) != CURLUE_OK) return std::nullopt;
     if (!IsWebScheme(curl, url.get())) return std::nullopt;
     for (CURLUPart credential : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS})
         if (HasPart(curl, url.get(), credential)) return std::nullopt;
     char* normalized = nullptr;
-    if (curl.url_get(url.get(), CURLUPART_URL, &normalized, 0) != CURLUE_OK) return std::nullopt;
+    if (curl.urlGet(url.get(), CURLUPART_URL, &normalized, 0) != CURLUE_OK) return std::nullopt;
     std::string result = normalized;
     curl.free(normalized);
     return result;
@@ -108,18 +108,18 @@ std::optional<std::string> ProbeUrl(const Curl& curl, const char* text) {
 // handle fetches nothing.
 bool SetProbeOptions(const Curl& curl, CURL* easy) {
 #if LIBCURL_VERSION_NUM >= 0x075500
-    if (curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
+    if (curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
 #else
-    if (curl.easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS)) !=
+    if (curl.easySetopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS)) !=
         CURLE_OK)
         return false;
 #endif
-    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl.easy_setopt(easy, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, DiscardBody);
-    curl.easy_setopt(easy, CURLOPT_USERAGENT, "wallbreaker/" WB_VERSION);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(easy, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    curl.easySetopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, DiscardBody);
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "wallbreaker/" WB_VERSION);
     return true;
 }
 
@@ -133,7 +133,7 @@ HttpProbeResult CurlHttpClient::Get(const std::string& url, long connectTimeoutM
 
     const Curl* curl = LoadCurl();
     if (!curl) return {};
-    Easy easy(curl->easy_init(), CleanupEasy{curl});
+    Easy easy(curl->easyInit(), CleanupEasy{curl});
     if (!easy || !SetProbeOptions(*curl, easy.get())) return {};
 
     std::string next = url;
@@ -143,16 +143,16 @@ HttpProbeResult CurlHttpClient::Get(const std::string& url, long connectTimeoutM
         const long remainingMs = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         if (remainingMs <= 0) return {};
-        curl->easy_setopt(easy.get(), CURLOPT_URL, target->c_str());
-        curl->easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, remainingMs);
-        curl->easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, std::min(connectTimeoutMs, remainingMs));
-        curl->easy_perform(easy.get());  // a late failure (body cut off, time-out) still leaves the status
+        curl->easySetopt(easy.get(), CURLOPT_URL, target->c_str());
+        curl->easySetopt(easy.get(), CURLOPT_TIMEOUT_MS, remainingMs);
+        curl->easySetopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, std::min(connectTimeoutMs, remainingMs));
+        curl->easyPerform(easy.get());  // a late failure (body cut off, time-out) still leaves the status
 
         long status = 0;
-        curl->easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         if (status == 0) return {};
         char* location = nullptr;
-        curl->easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
+        curl->easyGetinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
         if (status < 300 || status >= 400 || !location) return {true, static_cast<int>(status)};
         next = location;
     }
