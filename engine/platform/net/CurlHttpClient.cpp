@@ -129,10 +129,10 @@ HttpProbeResult CurlHttpClient::Get(const std::string& url, long connectTimeoutM
     using Clock = std::chrono::steady_clock;
     if (totalTimeoutMs <= 0) return {};
     if (connectTimeoutMs <= 0) connectTimeoutMs = totalTimeoutMs;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(totalTimeoutMs);
-
+    // Opening the library is this process's once, not the request's: the time-out starts after it.
     const Curl* curl = LoadCurl();
     if (!curl) return {};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(totalTimeoutMs);
     Easy easy(curl->easyInit(), CleanupEasy{curl});
     if (!easy || !SetProbeOptions(*curl, easy.get())) return {};
 
