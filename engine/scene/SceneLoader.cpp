@@ -69,7 +69,7 @@ std::vector<IncludedFile> ReadIncludes(const SourceFile& root, const std::string
         std::string path = JoinPath(assetsDir, relative);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) fileSite.Fail("cannot open the file '" + path + "'");
-        inc.file = ReadSourceFile(path);
+        inc.file = ReadRegularSourceFile(path);
         out.push_back(std::move(inc));
     }
     return out;

@@ -85,9 +85,9 @@ void SceneBuilder::ApplyFields() {
             JsonFieldSource source(*f.value, site, index_, scene_.resources());
             (*f.setter)(*p.component, source);
             // A click would only log that nothing answers it: a button the player cannot use.
+            if (site.field != "onClick") continue;
             if (const auto* button = dynamic_cast<const Button*>(p.component);
-                button && site.field == "onClick" && !button->onClick.empty() &&
-                !scene_.registry().HasHandler(button->onClick))
+                button && !button->onClick.empty() && !scene_.registry().HasHandler(button->onClick))
                 site.Fail("no component has the handler '" + button->onClick + "'");
         }
 }

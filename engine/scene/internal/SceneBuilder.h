@@ -2,6 +2,7 @@
 // Builds the scene from parsed data in two passes: objects and components first, in file order,
 // then every component field, so that a field may refer to any object. Internal to the scene
 // loader.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,7 @@ public:
 private:
     struct PendingFields {
         Component* component;
-        std::string owner;
+        std::shared_ptr<const std::string> owner;
         std::vector<FieldPlan> fields;
     };
 
