@@ -9,23 +9,17 @@
 #include "support/InMemoryOptions.h"
 
 namespace {
-AttemptSpec Plan(int mode, int stage, int level, int ball, float down, float side) {
-    AttemptSpec plan;
-    plan.mode = mode;
-    plan.stage = stage;
-    plan.level = level;
-    plan.ball = ball;
-    plan.dragDown = down;
-    plan.dragSide = side;
-    return plan;
-}
-
 // Each attempt follows one on another wall, stage, ball or mode: wins, misses, a daily wall, a
 // throw that is too strong, and two attempts in a row on the same wall.
 const AttemptSpec kSequence[] = {
-    Plan(1, 1, 1, 1, 0, 0),      Plan(1, 2, 55, 3, 630, 38), Plan(4, 1, 3, 1, 270, 38),
-    Plan(1, 3, 88, 9, 540, -38), Plan(2, 1, 7, 2, 540, -38), Plan(1, 1, 13, 1, 720, 0),
-    Plan(1, 1, 13, 1, 540, 38),  Plan(1, 1, 13, 1, 540, 38),
+    {.mode = 1, .stage = 1, .level = 1, .ball = 1, .dragDown = 0, .dragSide = 0},
+    {.mode = 1, .stage = 2, .level = 55, .ball = 3, .dragDown = 630, .dragSide = 38},
+    {.mode = 4, .stage = 1, .level = 3, .ball = 1, .dragDown = 270, .dragSide = 38},
+    {.mode = 1, .stage = 3, .level = 88, .ball = 9, .dragDown = 540, .dragSide = -38},
+    {.mode = 2, .stage = 1, .level = 7, .ball = 2, .dragDown = 540, .dragSide = -38},
+    {.mode = 1, .stage = 1, .level = 13, .ball = 1, .dragDown = 720, .dragSide = 0},
+    {.mode = 1, .stage = 1, .level = 13, .ball = 1, .dragDown = 540, .dragSide = 38},
+    {.mode = 1, .stage = 1, .level = 13, .ball = 1, .dragDown = 540, .dragSide = 38},
 };
 
 struct Played {
