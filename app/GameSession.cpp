@@ -10,6 +10,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneRecording.h"
 #include "engine/storage/MemoryStore.h"
@@ -104,7 +105,7 @@ void GameSession::Open() {
     if (given.ads) platform.ads = given.ads;
     if (given.consent) platform.consent = given.consent;
     if (given.serviceTexts) platform.serviceTexts = given.serviceTexts;
-    scene_ = std::make_unique<engine::Scene>(*registry_, platform);
+    scene_ = std::make_unique<engine::Scene>(*registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);
