@@ -7,7 +7,6 @@
 #include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/Application.h"
-#include "engine/core/Assert.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/MakePhysicsWorld.h"
@@ -51,34 +50,13 @@ std::string GameSession::LaunchLine() {
            engine::LocalTimeText(std::chrono::system_clock::now()).substr(0, 10);
 }
 
-namespace {
-std::shared_ptr<const engine::ComponentRegistry> AllKinds() {
-    auto kinds = std::make_shared<engine::ComponentRegistry>();
-    RegisterAllKinds(*kinds);
-    return kinds;
-}
-}  // namespace
-
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
-    : GameSession(options, echoLog, services, AllKinds(), {}) {}
-
-GameSession::GameSession(const SessionOptions& options, const GameSession& model)
-    : GameSession(options, false, {}, model.registry_, model.recording_) {
-    WB_ASSERT(options_.assetsDir == model.options_.assetsDir, "the model's recording is of its own assets");
-}
-
-GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services,
-                         std::shared_ptr<const engine::ComponentRegistry> kinds,
-                         engine::SceneRecording recording)
-    : options_(options),
-      echoLog_(echoLog),
-      givenServices_(services),
-      registry_(std::move(kinds)),
-      recording_(std::move(recording)) {
+    : options_(options), echoLog_(echoLog), givenServices_(services) {
     if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
     http_ = std::make_unique<engine::CurlHttpClient>();
+    RegisterAllKinds(registry_);
     Open();
 }
 
@@ -105,7 +83,7 @@ void GameSession::Open() {
     if (given.ads) platform.ads = given.ads;
     if (given.consent) platform.consent = given.consent;
     if (given.serviceTexts) platform.serviceTexts = given.serviceTexts;
-    scene_ = std::make_unique<engine::Scene>(*registry_, platform, engine::MakePhysicsWorld);
+    scene_ = std::make_unique<engine::Scene>(registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);

@@ -19,10 +19,6 @@ public:
     // when `echoLog` is set. Services the caller gives (the desktop's) replace the headless
     // fakes; the store and the log are always the session's own.
     GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services = {});
-    // A headless session of the same game as `model`, whose component kinds and first load it
-    // shares (read only, so sessions on other threads may do the same): its loads build the scene
-    // from the model's recording, as Reset does, once the model has loaded.
-    GameSession(const SessionOptions& options, const GameSession& model);
     ~GameSession();
 
     // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed or
@@ -57,15 +53,13 @@ public:
     static std::string LaunchLine();
 
 private:
-    GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services,
-                std::shared_ptr<const engine::ComponentRegistry> kinds, engine::SceneRecording recording);
     // Everything Reset makes afresh.
     void Open();
 
     SessionOptions options_;
     bool echoLog_;
     engine::Platform givenServices_;
-    std::shared_ptr<const engine::ComponentRegistry> registry_;
+    engine::ComponentRegistry registry_;
     engine::DebugLog log_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::HttpClient> http_;

@@ -79,16 +79,12 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
     std::mutex mutex;
     std::condition_variable changed;
     int done = 0;
-    // The scene data is read and checked once; every attempt builds its scene from that load, on
-    // one session a thread that is reset between attempts. Data that does not load leaves the
-    // recording empty, and each attempt meets the fault again and reports it.
-    GameSession model(WorkerOptions(request), false);
-    try {
-        model.Load();
-    } catch (const engine::SceneLoadError&) {
-    }
     auto work = [&] {
-        GameSession session(WorkerOptions(request), model);
+        // One session a thread, reset between attempts: building its scene again from its first
+        // load costs far less than reading and checking the scene data for every attempt. Each
+        // thread reads the data itself: the others would wait for a shared load all the same, and
+        // no thread then touches what another builds from.
+        GameSession session(WorkerOptions(request), false);
         bool used = false;
         for (int i = next++; i < total; i = next++) {
             if (used) session.Reset();

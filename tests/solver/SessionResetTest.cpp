@@ -1,6 +1,6 @@
-// A session built from another's load, and reset between attempts, starts each one where a freshly
-// loaded session does: the same result line and the same screen and store afterwards, whatever
-// wall, stage, ball or mode the attempt before it played.
+// A session reset between attempts starts each one where a freshly loaded session does: the same
+// result line and the same screen and store afterwards, whatever wall, stage, ball or mode the
+// attempt before it played.
 #include <gtest/gtest.h>
 
 #include "app/Attempt.h"
@@ -40,10 +40,7 @@ TEST(SessionReset, EachAttemptOfAResetSessionPlaysAsOnAFreshOne) {
     SessionOptions options = InMemoryOptions();
     options.seed = 11;
     options.date = engine::Date{2026, 12, 25};
-    // As the solver's threads do: the scene data read once by a model session.
-    GameSession model(options, false);
-    model.Load();
-    GameSession reused(options, model);
+    GameSession reused(options, false);
     bool first = true;
     for (const AttemptSpec& plan : kSequence) {
         if (!first) reused.Reset();
