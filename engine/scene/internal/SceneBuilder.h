@@ -23,8 +23,8 @@ namespace engine::scenedata {
 struct PlannedObject {
     static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
     std::string name, path;
-    std::string owner;               // as field errors name the object
-    std::size_t parent = kNoParent;  // the place of its parent among the objects built before it
+    decltype(DataSite::owner) owner;  // as field errors name the object
+    std::size_t parent = kNoParent;   // the place of its parent among the objects built before it
     ObjectPlan plan;
 };
 
@@ -49,7 +49,7 @@ public:
 private:
     struct PendingFields {
         Component* component;
-        const std::string* owner;
+        const decltype(DataSite::owner)* owner;
         const std::vector<FieldPlan>* fields;
     };
 
