@@ -16,6 +16,7 @@
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
+#include "engine/platform/desktop/internal/PassClock.h"
 #include "engine/platform/desktop/internal/RenderTarget.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
@@ -49,6 +50,7 @@ struct DesktopWindow::Impl {
     std::unique_ptr<gl::WorldRenderer> world;
     std::unique_ptr<gl::UiRenderer> ui;
     gl::RenderTarget target;
+    gl::PassClock clock;
     TouchStream touches;
     std::shared_ptr<AudioOutput> audio;
     Vector2 pointer;  // drawable pixels, y up
@@ -253,13 +255,15 @@ void DesktopWindow::Render(Scene& scene) {
     if (sw == dw && sh == dh) {
         // The usual case: the picture is the window, so it is drawn there without a copy.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        w.stats = w.world->Draw(scene, sw, sh);
+        w.stats = w.world->Draw(scene, sw, sh, w.clock);
     } else {
         w.target.Bind(sw, sh);
-        w.stats = w.world->Draw(scene, sw, sh);
+        w.stats = w.world->Draw(scene, sw, sh, w.clock);
         w.target.BlitToWindow(fit, dw, dh);
     }
+    w.clock.Start();
     w.ui->Draw(scene, overlays_, {dw, dh, fit, w.pointer});
+    w.clock.Lap(w.stats.passes.interface);
     w.stats.fontAtlasBuilds = w.ui->fontAtlasBuilds();
 }
 
@@ -283,6 +287,10 @@ bool DesktopWindow::SaveScreenshot(const std::string& path) {
                     row, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
     for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
     return WritePng(path, w, h, topDown);
+}
+
+void DesktopWindow::SetPassTiming(bool on) {
+    impl_->clock.SetOn(on);
 }
 
 const FrameStats& DesktopWindow::lastFrame() const {

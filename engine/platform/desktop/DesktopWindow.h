@@ -54,6 +54,9 @@ public:
     // Writes the back buffer (call after Render, before Present) as a PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
 
+    // Times every drawing pass into lastFrame().passes, finishing the GL's work after each
+    // (for benchmarks: it keeps the processor from running ahead of the rasteriser).
+    void SetPassTiming(bool on);
     // What the last Render drew.
     const FrameStats& lastFrame() const;
 

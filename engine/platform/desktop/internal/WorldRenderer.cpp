@@ -297,7 +297,7 @@ void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& c
     glDisable(GL_BLEND);
 }
 
-FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
+FrameStats WorldRenderer::Draw(Scene& scene, int width, int height, PassClock& clock) {
     FrameStats counts;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -309,6 +309,8 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return counts;
     }
+    clock.Start();
+    counts.worldDrawn = true;
     const Transform& eye = g.camera->transform();
     g.view = MakeCameraView(eye.position(), eye.rotation(), g.camera->fieldOfView,
                             static_cast<float>(width) / static_cast<float>(height), g.camera->nearClipPlane,
@@ -324,6 +326,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
                              kLeastShadowReach, kMostShadowReach);
     g.lightViewProjection = MakeLightViewProjection(g.lightDirection, looked, reach, kShadowMapSize);
     Gather(scene, g);
+    clock.Lap(counts.passes.gather);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -331,6 +334,8 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     DrawShadows(g, counts);
+    counts.shadowDrawn = true;
+    clock.Lap(counts.passes.shadow);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -362,6 +367,7 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         }
         glDisable(GL_CULL_FACE);
     }
+    clock.Lap(counts.passes.lit);
     // The sky goes after the solid meshes, on the far plane, so only what they leave open is shaded.
     if (g.camera->clearToSky && sky_.valid()) {
         glDepthMask(GL_FALSE);
@@ -376,7 +382,9 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         ++counts.drawCalls;
         glDepthMask(GL_TRUE);
     }
+    clock.Lap(counts.passes.sky);
     DrawParticles(scene, g, counts);
+    clock.Lap(counts.passes.particles);
     glBindVertexArray(0);
     return counts;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/desktop/FrameStats.h"
 #include "engine/platform/desktop/ParticleField.h"
 #include "engine/platform/desktop/internal/GlProgram.h"
+#include "engine/platform/desktop/internal/PassClock.h"
 
 namespace engine {
 class DebugLog;
@@ -32,7 +33,8 @@ public:
 
     // Draws into the bound framebuffer, `width` x `height` pixels. Without an enabled camera
     // the picture is the camera background's dark blue.
-    FrameStats Draw(Scene& scene, int width, int height);
+    // `clock` times the passes into the returned stats when it is on.
+    FrameStats Draw(Scene& scene, int width, int height, PassClock& clock);
     void SetLog(DebugLog& log) { log_ = &log; }
 
 private:
