@@ -34,13 +34,15 @@ std::string BenchReport::Table() const {
         {"shadow map", [](const Row& r) { return r.passes.shadow; }},
         {"lit pass", [](const Row& r) { return r.passes.lit; }},
         {"sky", [](const Row& r) { return r.passes.sky; }},
+        {"edges", [](const Row& r) { return r.passes.edges; }},
         {"particles", [](const Row& r) { return r.passes.particles; }},
         {"compose", [](const Row& r) { return r.passes.compose; }},
         {"interface", [](const Row& r) { return r.passes.interface; }},
         {"present", [](const Row& r) { return r.present; }},
-        {"whole frame", [](const Row& r) {
+        {"whole frame",
+         [](const Row& r) {
              const PassTimes& p = r.passes;
-             return r.game + p.gather + p.shadow + p.lit + p.sky + p.particles + p.compose + p.interface +
+             return r.game + p.gather + p.shadow + p.lit + p.sky + p.edges + p.particles + p.compose + p.interface +
                     r.present;
          }},
     };
@@ -53,8 +55,8 @@ std::string BenchReport::Table() const {
         std::snprintf(line, sizeof line, "bench: %-12s %6.2f ms (median)\n", f.name, Median(values));
         out += line;
     }
-    std::snprintf(line, sizeof line, "bench: world drawn in %d of %zu frames, shadow map in %d\n", worldsDrawn_,
-                  rows_.size(), shadowsDrawn_);
+    std::snprintf(line, sizeof line, "bench: world drawn in %d of %zu frames, shadow map in %d\n",
+                  worldsDrawn_, rows_.size(), shadowsDrawn_);
     out += line;
     return out;
 }

@@ -12,8 +12,9 @@ struct PassTimes {
     float shadow = 0;
     float lit = 0;
     float sky = 0;
+    float edges = 0;  // the fins that smooth the meshes' outlines and folds
     float particles = 0;
-    float compose = 0;  // the world's picture into the window, edges smoothed
+    float compose = 0;  // the kept world's picture into the window, in a frame that reuses it
     float interface = 0;
 };
 
@@ -21,8 +22,8 @@ struct FrameStats {
     int meshesDrawn = 0;  // mesh instances inside the camera's view
     int drawCalls = 0;    // of the 3-D pass, shadows and particles included
     int particles = 0;
-    int fontAtlasBuilds = 0;  // since the window opened
-    bool worldDrawn = false;  // false when the world's last picture was shown again
+    int fontAtlasBuilds = 0;   // since the window opened
+    bool worldDrawn = false;   // false when the world's last picture was shown again
     bool shadowDrawn = false;  // false when the shadow map of an earlier frame still held
     PassTimes passes;
 };
