@@ -42,8 +42,8 @@ std::string BenchReport::Table() const {
         {"whole frame",
          [](const Row& r) {
              const PassTimes& p = r.passes;
-             return r.game + p.gather + p.shadow + p.lit + p.sky + p.edges + p.particles + p.compose + p.interface +
-                    r.present;
+             return r.game + p.gather + p.shadow + p.lit + p.sky + p.edges + p.particles + p.compose +
+                    p.interface + r.present;
          }},
     };
     std::string out;

@@ -91,7 +91,7 @@ MeshData Arrow() {
 }
 
 MeshData Sphere() {
-    constexpr int kRings = 14, kSegments = 24;
+    constexpr int kRings = 20, kSegments = 40;
     Builder b;
     std::vector<std::uint32_t> grid;
     for (int r = 0; r <= kRings; ++r) {
@@ -113,7 +113,7 @@ MeshData Sphere() {
 }
 
 MeshData Cylinder() {
-    constexpr int kSegments = 24;
+    constexpr int kSegments = 40;
     Builder b;
     const float h = 0.5f, radius = 0.5f;
     auto rim = [&](int s) {
@@ -147,7 +147,8 @@ std::vector<MeshEdge> MeshEdges(const MeshData& mesh) {
     std::vector<MeshEdge> edges;
     std::vector<int> sides;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const Vector3 p[3] = {mesh.vertices[mesh.indices[t]].position, mesh.vertices[mesh.indices[t + 1]].position,
+        const Vector3 p[3] = {mesh.vertices[mesh.indices[t]].position,
+                              mesh.vertices[mesh.indices[t + 1]].position,
                               mesh.vertices[mesh.indices[t + 2]].position};
         Vector3 face = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
         if (face.magnitude() < 1e-9f) continue;  // the points of the sphere's poles

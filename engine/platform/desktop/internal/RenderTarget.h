@@ -10,7 +10,8 @@ namespace engine::gl {
 
 class RenderTarget {
 public:
-    explicit RenderTarget(bool withDepth) : withDepth_(withDepth) {}
+    // `depthFormat` 0 for none.
+    explicit RenderTarget(GLenum depthFormat) : depthFormat_(depthFormat) {}
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -28,7 +29,7 @@ public:
 
 private:
     void Release();
-    bool withDepth_;
+    GLenum depthFormat_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
 };

@@ -41,7 +41,7 @@ private:
 
     Program sky_;
     Program copy_;
-    RenderTarget kept_{false};
+    RenderTarget kept_{0};
     Look keptLook_, lastLook_;
     bool keptValid_ = false;
     GLuint emptyVao_ = 0;

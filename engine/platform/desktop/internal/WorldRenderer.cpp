@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -58,6 +59,22 @@ void Flatten(std::vector<Instance>& instances, std::vector<float>& out) {
               [](const Instance& a, const Instance& b) { return a.distance < b.distance; });
     out.clear();
     for (const Instance& i : instances) out.insert(out.end(), i.data.begin(), i.data.end());
+}
+
+// The kept picture's depth as precise as the window's, so that the world drawn there and drawn
+// straight into the window decide every depth test alike (an edge's fin on its face, above all).
+GLenum WindowDepthFormat() {
+#ifdef __EMSCRIPTEN__
+    return GL_DEPTH_COMPONENT24;
+#else
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &bits);
+    return bits > 24                ? GL_DEPTH_COMPONENT32
+           : bits > 16 || bits == 0 ? GL_DEPTH_COMPONENT24
+                                    : GL_DEPTH_COMPONENT16;
+#endif
 }
 
 void Uniform(Program& p, const char* name, glm::vec3 v) {
@@ -118,7 +135,8 @@ struct WorldRenderer::Mesh {
         for (const MeshEdge& e : MeshEdges(data)) {
             auto base = static_cast<std::uint32_t>(corners.size());
             for (float along : {0.0f, 1.0f})
-                for (float across : {-1.0f, 1.0f}) corners.push_back({e.a, e.b, e.normal1, e.normal2, along, across});
+                for (float across : {-1.0f, 1.0f})
+                    corners.push_back({e.a, e.b, e.normal1, e.normal2, along, across});
             order.insert(order.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
         }
         finIndexCount = static_cast<GLsizei>(order.size());
@@ -126,15 +144,16 @@ struct WorldRenderer::Mesh {
         glBindVertexArray(finVao);
         glGenBuffers(1, &finVertices);
         glBindBuffer(GL_ARRAY_BUFFER, finVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(FinVertex)), corners.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(FinVertex)),
+                     corners.data(), GL_STATIC_DRAW);
         const GLuint locations[] = {0, 1, 8, 9, 10};
-        const std::size_t offsets[] = {offsetof(FinVertex, a), offsetof(FinVertex, b), offsetof(FinVertex, normal1),
-                                       offsetof(FinVertex, normal2), offsetof(FinVertex, along)};
+        const std::size_t offsets[] = {offsetof(FinVertex, a), offsetof(FinVertex, b),
+                                       offsetof(FinVertex, normal1), offsetof(FinVertex, normal2),
+                                       offsetof(FinVertex, along)};
         for (std::size_t i = 0; i < std::size(locations); ++i) {
             glEnableVertexAttribArray(locations[i]);
-            glVertexAttribPointer(locations[i], locations[i] == 10 ? 2 : 3, GL_FLOAT, GL_FALSE, sizeof(FinVertex),
-                                  reinterpret_cast<const void*>(offsets[i]));
+            glVertexAttribPointer(locations[i], locations[i] == 10 ? 2 : 3, GL_FLOAT, GL_FALSE,
+                                  sizeof(FinVertex), reinterpret_cast<const void*>(offsets[i]));
         }
         glGenBuffers(1, &finIndices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, finIndices);
@@ -192,13 +211,14 @@ struct WorldRenderer::Shown {
 WorldRenderer::WorldRenderer(DebugLog& log)
     : log_(&log),
       lit_("lit", (std::string(kLitShading) + kLitVertex).c_str(), kLitFragment, log),
-      edge_("edge", (std::string(kLitShading) + kEdgeVertex).c_str(), (std::string("#define EDGE\n") + kLitFragment).c_str(),
-            log),
+      edge_("edge", (std::string(kLitShading) + kEdgeVertex).c_str(),
+            (std::string("#define EDGE\n") + kLitFragment).c_str(), log),
       shadow_("shadow", kShadowVertex, kShadowFragment, log),
       particle_("particle", kParticleVertex, kParticleFragment, log),
       sky_(log),
       gathered_(std::make_unique<Gathered>()),
       shown_(std::make_unique<Shown>()),
+      picture_(WindowDepthFormat()),
       shadowPlan_(kShadowMapSize) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
     gathered_->inView.resize(meshes_.size());
@@ -286,7 +306,8 @@ void WorldRenderer::Gather(Scene& scene, Gathered& g) {
             if (!seen && !casts) continue;
             glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
             const Material& material = renderer->material ? *renderer->material : kUnpainted;
-            float distance = glm::length(ToGlm(position) - g.view.position);
+            // Near to far, and the big ones (the ground, the track) after what stands on them.
+            float distance = glm::length(ToGlm(position) - g.view.position) + radius;
             if (seen) g.inView[index].push_back(MakeInstance(distance, model, material));
             if (casts) g.casters.push_back({renderer, index, model, ToGlm(position), radius});
         }
@@ -513,7 +534,16 @@ void WorldRenderer::DrawInto(GLuint framebuffer, PassClock& clock, FrameStats& c
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
         UseLit(lit_, g);
-        for (std::size_t i = 0; i < meshes_.size(); ++i) DrawInstances(*meshes_[i], shownUploads_[i], counts);
+        // Whole kinds in the order of their nearest instance, so the ball hides the ground it
+        // stands in front of before the ground's pixels are shaded.
+        std::vector<std::size_t> order(meshes_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto nearest = [&g](std::size_t i) {
+            return g.inView[i].empty() ? FLT_MAX : g.inView[i].front().distance;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return nearest(a) < nearest(b); });
+        for (std::size_t i : order) DrawInstances(*meshes_[i], shownUploads_[i], counts);
         glDisable(GL_CULL_FACE);
     }
     clock.Lap(counts.passes.lit);

@@ -73,7 +73,7 @@ private:
     std::unique_ptr<Shown> shown_;
     std::vector<std::vector<float>> shownUploads_;  // per mesh, the instances the picture shows
     bool hadParticles_ = false;
-    RenderTarget picture_{true};
+    RenderTarget picture_;
     bool pictureKept_ = false;
     GLuint shadowMap_ = 0, shadowFbo_ = 0;
     ShadowPlan shadowPlan_;

@@ -101,7 +101,6 @@ void main() {
     if (!(outline || fold) || max(ca.w, cb.w) < kNear) {
         gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
         vAcross = 1.0;
-        Shade(aEdgeA, n1);
         return;
     }
     // An end behind the eye is moved along the edge to just in front of it.
