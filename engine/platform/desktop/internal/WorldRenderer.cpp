@@ -119,6 +119,13 @@ struct WorldRenderer::Mesh {
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &instances);
+        BindInstances();
+        MakeFins(data);
+        glBindVertexArray(0);
+    }
+    // Inputs 2 to 7 of the bound vertex array, one per instance: the model matrix, the colour,
+    // the emission.
+    void BindInstances() const {
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint i = 0; i < 6; ++i) {
             glEnableVertexAttribArray(2 + i);
@@ -126,8 +133,6 @@ struct WorldRenderer::Mesh {
                                   reinterpret_cast<const void*>(i * 4 * sizeof(float)));
             glVertexAttribDivisor(2 + i, 1);
         }
-        MakeFins(data);
-        glBindVertexArray(0);
     }
     void MakeFins(const MeshData& data) {
         std::vector<FinVertex> corners;
@@ -159,13 +164,7 @@ struct WorldRenderer::Mesh {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, finIndices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(std::uint32_t)),
                      order.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, instances);
-        for (GLuint i = 0; i < 6; ++i) {
-            glEnableVertexAttribArray(2 + i);
-            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                                  reinterpret_cast<const void*>(i * 4 * sizeof(float)));
-            glVertexAttribDivisor(2 + i, 1);
-        }
+        BindInstances();
     }
     ~Mesh() {
         glDeleteBuffers(1, &finVertices);
