@@ -1,6 +1,7 @@
 #include "BrickManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Brick.h"
 #include "ResourceManager.h"
@@ -183,6 +184,7 @@ void BrickManager::PrepareNewLevel() {
 
 void BrickManager::UnfreezeLvl() {
     const std::string current = CurrentWallName();
+    std::vector<engine::Rigidbody*> freed;
     for (engine::GameObject* object : scene().FindGameObjectsWithTag("Brick")) {
         if (!InWall(*object, current)) continue;
         auto* body = object->GetComponent<engine::Rigidbody>();
@@ -192,11 +194,13 @@ void BrickManager::UnfreezeLvl() {
         body->SetDetectCollisions(true);
         body->SetMass(0.1f);
         body->SetAngularDrag(0.05f);
-        // The wall stands exactly as it was built until the ball comes: left awake, it would
-        // settle by solver jitter for a few seconds, and a shot would meet it in a state that
-        // depends on how long the player took to aim.
-        body->Sleep();
+        freed.push_back(body);
     }
+    // The wall stands exactly as it was built until something touches it: left awake, it would
+    // settle by solver jitter for two seconds, and a shot would meet it in a state that depends on
+    // how long the player took to aim. Only once every brick has its body, since a body built
+    // beside a sleeping one wakes it.
+    for (engine::Rigidbody* body : freed) body->Sleep();
 }
 
 void BrickManager::FreezeLvl() {

@@ -111,6 +111,7 @@ void PlayerManager::SetUpOnStart() {
     if (player) {
         if (auto* renderer = RequireComponent<engine::MeshRenderer>(s, player, "MeshRenderer", kWho))
             renderer->SetEnabled(true);
+        if (playerRigidBody) playerRigidBody->SetEnabled(true);
         if (auto* collider = RequireComponent<engine::SphereCollider>(s, player, "SphereCollider", kWho))
             collider->SetEnabled(true);
     }
@@ -203,8 +204,12 @@ void PlayerManager::HideBalls() {
             renderer->SetEnabled(false);
         if (auto* collider = RequireComponent<engine::SphereCollider>(s, ball, "SphereCollider", kWho))
             collider->SetEnabled(false);
-        if (auto* body = RequireComponent<engine::Rigidbody>(s, ball, "Rigidbody", kWho))
+        // Out of the physics world as well: a parked ball plays no part, and nine bodies the
+        // game keeps moving between here and the bucket would be woken and stepped for nothing.
+        if (auto* body = RequireComponent<engine::Rigidbody>(s, ball, "Rigidbody", kWho)) {
             body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+            body->SetEnabled(false);
+        }
         engine::Transform& t = ball->transform();
         t.SetPosition(choosePos);
         t.SetRotation(engine::Quaternion::identity());

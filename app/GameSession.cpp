@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/net/CurlHttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/MemoryStore.h"
@@ -75,7 +76,7 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     if (services.ads) platform.ads = services.ads;
     if (services.consent) platform.consent = services.consent;
     if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
-    scene_ = std::make_unique<engine::Scene>(registry_, platform);
+    scene_ = std::make_unique<engine::Scene>(registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);

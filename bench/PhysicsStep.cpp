@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -40,7 +41,7 @@ Vector3 BrickRest(int i) {
 
 class EngineWall {
 public:
-    explicit EngineWall(int bricks) : scene_(registry_, {}) {
+    explicit EngineWall(int bricks) : scene_(registry_, {}, engine::MakePhysicsWorld) {
         engine::GameObject& ground = scene_.CreateObject("ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>().SetSize({60, 1, 60});

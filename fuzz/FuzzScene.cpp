@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
@@ -49,7 +50,7 @@ void RegisterProbe(engine::ComponentRegistry& registry) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ComponentRegistry registry;
     RegisterProbe(registry);
-    engine::Scene scene(registry, engine::Platform{});
+    engine::Scene scene(registry, engine::Platform{}, engine::MakePhysicsWorld);
     try {
         // No assets folder: includes are refused as missing files, so only these bytes are loaded.
         engine::LoadSceneText(scene, "/nonexistent/wallbreaker-fuzz-assets", "fuzz.json",

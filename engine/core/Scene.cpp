@@ -10,7 +10,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 const std::vector<GameObject*> kNoObjects;
 }  // namespace
 
-Scene::Scene(const ComponentRegistry& registry, Platform platform)
+Scene::Scene(const ComponentRegistry& registry, Platform platform, SimulationMaker makePhysics)
     : registry_(registry),
       platform_(platform),
       input_(std::make_unique<Input>()),
@@ -28,7 +27,8 @@ Scene::Scene(const ComponentRegistry& registry, Platform platform)
       application_(std::make_unique<Application>()),
       audio_(std::make_unique<AudioMixer>()),
       resources_(std::make_unique<Resources>()),
-      physics_(std::make_unique<PhysicsWorld>(*this)) {}
+      simulation_(makePhysics(*this)),
+      physics_(&simulation_->world()) {}
 
 Scene::~Scene() {
     routines_.clear();
@@ -159,13 +159,13 @@ void Scene::Frame(float unscaledSeconds) {
     time_.BeginFrame(std::min(unscaledSeconds, kMaxFrameSeconds));
     StartPending();
 
-    if (physics_->TakeRestart()) fixedAccumulator_ = 0;
+    if (simulation_->TakeRestart()) fixedAccumulator_ = 0;
     fixedAccumulator_ += time_.deltaTime();
     while (fixedAccumulator_ >= time_.fixedDeltaTime() - 1e-7f) {
         float step = time_.fixedDeltaTime();
         fixedAccumulator_ -= step;
         ForEachEnabled([](Component& c) { c.FixedUpdate(); });
-        physics_->Step(step);
+        simulation_->Step(step);
     }
 
     ForEachEnabled([](Component& c) { c.Update(); });

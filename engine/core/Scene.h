@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/core/Simulation.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ class Screen;
 
 class Scene {
 public:
-    Scene(const ComponentRegistry& registry, Platform platform);
+    // `makePhysics` builds the scene's physics world (engine::MakePhysicsWorld for the game's).
+    Scene(const ComponentRegistry& registry, Platform platform, SimulationMaker makePhysics);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -89,7 +91,8 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<AudioMixer> audio_;
     std::unique_ptr<Resources> resources_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Simulation> simulation_;
+    PhysicsWorld* physics_;  // simulation_'s world
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;

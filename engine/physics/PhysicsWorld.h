@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Simulation.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -20,16 +21,16 @@ struct SurfaceHit {
     GameObject* object = nullptr;  // whose collider it is
 };
 
-class PhysicsWorld {
+class PhysicsWorld : public Simulation {
 public:
     explicit PhysicsWorld(Scene& scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // One step of exactly `seconds`, solved as equal sub-steps of at most 1/200 s (stacks of light
     // bricks stand still only at that length); nothing happens for a step of zero or less.
-    void Step(float seconds);
+    void Step(float seconds) override;
     // Starts the world afresh from the scene as it stands: every body keeps its pose, velocity and
     // sleep, but what the world had gathered on its way here (contacts and their cached pushes, the
     // broadphase's trees, the solver's shuffled order) is dropped, the bodies enter again in the
@@ -37,7 +38,7 @@ public:
     // What follows then depends on the scene alone, not on how long or by which road it got here.
     void Restart();
     // True once after each Restart: the scene's frame loop times its fixed steps from there.
-    bool TakeRestart();
+    bool TakeRestart() override;
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);
@@ -52,6 +53,8 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    PhysicsWorld& world() override { return *this; }
+
     std::unique_ptr<Impl> impl_;
     bool restarted_ = false;
 };

@@ -108,6 +108,11 @@ void Rigidbody::Sleep() {
     }
 }
 
+bool Rigidbody::IsSleeping() const {
+    const btRigidBody* body = DynamicBodyOf(*this);
+    return body && !body->isActive();
+}
+
 void Rigidbody::OnEnable() {
     Refresh();
 }

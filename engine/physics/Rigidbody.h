@@ -60,6 +60,8 @@ public:
     // Stops a dynamic body and puts it to sleep: it stays exactly where it is, at no cost, until
     // something moving touches it or the game moves or pushes it.
     void Sleep();
+    // True while the body rests asleep; false for a body out of the world.
+    bool IsSleeping() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "DesktopScene.h"
 
 #include "engine/core/Resources.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -37,7 +38,7 @@ GameObject& DesktopScene::Box(const std::string& name, Vector3 at, Vector3 scale
     return o;
 }
 
-DesktopScene::DesktopScene() : scene(std::make_unique<Scene>(registry, Platform{})) {
+DesktopScene::DesktopScene() : scene(std::make_unique<Scene>(registry, Platform{}, MakePhysicsWorld)) {
     Resources& res = scene->resources();
     res.Add(Paint("BrickA", kBrickA));
     res.Add(Paint("BrickB", kBrickB));

@@ -11,12 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MakePhysicsWorld.h"
 
 using namespace engine;
 
 TEST(ErrorTiers, AParentingCycleIsAProgrammersMistake) {
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     Transform& parent = scene.CreateObject("parent").transform();
     Transform& child = scene.CreateObject("child").transform();
     child.SetParent(&parent, false);

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ struct LoopScene {
     }
     ComponentRegistry registry;
     Calls calls;
-    Scene scene{registry, {}};
+    Scene scene{registry, {}, MakePhysicsWorld};
 };
 
 TEST(FrameLoop, TheSceneWakesEverythingStartsByKindThenRunsFixedStepsUpdateRoutinesLateUpdate) {
@@ -146,7 +147,7 @@ TEST(Rotation, EulerTurnsAboutYThenXThenZAndSelfTurnsComposeOnTheRightWorldTurns
     EXPECT_TRUE(near(Quaternion::Euler(0, 90, 90) * Vector3{1, 0, 0}, {0, 1, 0}));
 
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     Transform& self = scene.CreateObject("self").transform();
     Transform& world = scene.CreateObject("world").transform();
     for (Transform* t : {&self, &world}) t->Rotate({0, 90, 0});  // forward now points along +x

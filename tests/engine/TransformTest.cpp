@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ TEST(Quaternion, EulerAnglesRoundTripInRange) {
 
 TEST(Transform, ParentingKeepsOrResetsWorldPose) {
     ComponentRegistry reg;
-    Scene scene(reg, {});
+    Scene scene(reg, {}, MakePhysicsWorld);
     GameObject& parent = scene.CreateObject("parent");
     GameObject& child = scene.CreateObject("child");
     parent.transform().SetPosition({10, 0, 0});
@@ -58,7 +59,7 @@ TEST(Transform, ParentingKeepsOrResetsWorldPose) {
 
 TEST(Transform, RotateAroundTurnsPositionAndOrientation) {
     ComponentRegistry reg;
-    Scene scene(reg, {});
+    Scene scene(reg, {}, MakePhysicsWorld);
     Transform& t = scene.CreateObject("cam").transform();
     t.SetPosition({10, 5, 0});
     t.RotateAround({0, 0, 0}, {0, 1, 0}, 90);
@@ -68,7 +69,7 @@ TEST(Transform, RotateAroundTurnsPositionAndOrientation) {
 
 TEST(Scene, LookupsFollowRenamesAndRetags) {
     ComponentRegistry reg;
-    Scene scene(reg, {});
+    Scene scene(reg, {}, MakePhysicsWorld);
     GameObject& a = scene.CreateObject("ball1");
     GameObject& b = scene.CreateObject("ball2");
     b.SetTag("Player");

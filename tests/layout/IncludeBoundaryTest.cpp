@@ -1,6 +1,6 @@
 // The one-way layering, checked on the sources themselves: a game component reaches the engine only
-// through its public headers, and no engine public header names a library. Each failure names the
-// file, the line and the include.
+// through its public headers, no engine public header names a library, and the core knows no
+// physics. Each failure names the file, the line and the include.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -88,6 +88,16 @@ TEST(Layering, AComponentIncludesNoBackEndNoLoaderAndNothingInternal) {
     EXPECT_EQ(Offending(IncludesUnder("Scripts", false), PastThePublicEngine), "");
 }
 
+// The scene steps its physics world through engine/core/Simulation.h; a physics header in the core
+// would make every change to the world rebuild the core again.
+bool PhysicsInTheCore(const Include& i) {
+    return i.target.starts_with("engine/physics/");
+}
+
+TEST(Layering, TheCoreIncludesNoPhysics) {
+    EXPECT_EQ(Offending(IncludesUnder("engine/core", false), PhysicsInTheCore), "");
+}
+
 TEST(Layering, NoEnginePublicHeaderIncludesALibrary) {
     EXPECT_EQ(Offending(IncludesUnder("engine", true), LibraryInPublicHeader), "");
 }
@@ -96,6 +106,7 @@ TEST(Layering, TheChecksSeeTheTree) {
     // A moved tree would make both checks pass on nothing.
     EXPECT_FALSE(IncludesUnder("Scripts", false).empty());
     EXPECT_FALSE(IncludesUnder("engine", true).empty());
+    EXPECT_FALSE(IncludesUnder("engine/core", false).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/GameRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Image.h"
@@ -106,7 +107,7 @@ TEST(MenuRobustness, EveryHandlerRunsOnAnEmptySceneAndNamesWhatIsMissing) {
     platform.analytics = nullptr;
     platform.links = nullptr;
     platform.consent = nullptr;
-    engine::Scene scene(registry, platform);
+    engine::Scene scene(registry, platform, engine::MakePhysicsWorld);
     engine::GameObject& internal = scene.CreateObject("Internal");
     internal.AddComponent<Graniteworks::Menu>();
     engine::SceneRunner(scene).Begin();

@@ -4,6 +4,7 @@
 #include "app/GameRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::string SceneWithMenu(const std::string& fields) {
 TEST(MenuSceneFields, SceneSetsThePricesColoursAndLinks) {
     engine::ComponentRegistry registry;
     RegisterAllKinds(registry);
-    engine::Scene scene(registry, {});
+    engine::Scene scene(registry, {}, engine::MakePhysicsWorld);
     engine::LoadSceneText(scene, "", "menu.json", SceneWithMenu(R"(
         "ballCost": [1, 2, 3, 4, 5, 6, 7, 8, 9], "grayColor": [0.1, 0.2, 0.3], "yellowColor": [1, 1, 0, 0.5],
         "fbLink": "https://a.example/fb", "twitterLink": "https://a.example/tw",
@@ -34,7 +35,7 @@ TEST(MenuSceneFields, PriceListOfTheWrongLengthStopsTheLoadNamingTheField) {
                                "[1, 2, 3, 4, 5, 6, 7, 8, 9999999999]"}) {
         engine::ComponentRegistry registry;
         RegisterAllKinds(registry);
-        engine::Scene scene(registry, {});
+        engine::Scene scene(registry, {}, engine::MakePhysicsWorld);
         try {
             engine::LoadSceneText(scene, "", "menu.json",
                                   SceneWithMenu(std::string(R"("ballCost": )") + prices));

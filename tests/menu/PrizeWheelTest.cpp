@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@ struct WheelFixture {
     engine::MemoryStore store;
     engine::DebugLog log;
     engine::HeadlessServices services;
-    engine::Scene scene{registry, services.MakePlatform(store, log, nullptr)};
+    engine::Scene scene{registry, services.MakePlatform(store, log, nullptr), engine::MakePhysicsWorld};
     PrizeWheel* wheel = nullptr;
 
     explicit WheelFixture(float restDegrees = 0, bool withWheelImage = true) {

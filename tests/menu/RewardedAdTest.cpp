@@ -8,6 +8,7 @@
 #include "RewardedAdController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,7 +72,7 @@ struct VideoScene {
         engine::Platform platform;
         platform.log = &log;
         platform.ads = &service;
-        scene = std::make_unique<engine::Scene>(registry, platform);
+        scene = std::make_unique<engine::Scene>(registry, platform, engine::MakePhysicsWorld);
         engine::GameObject& o = scene->CreateObject("Ads");
         o.SetTag("ads");
         ads = &o.AddComponent<RewardedAdController>();

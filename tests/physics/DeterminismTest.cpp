@@ -3,6 +3,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 
 namespace physics_test {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // A ball knocks a wall of bricks over; returns every brick's pose at the end.
 std::vector<float> KnockWallDown() {
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     AddGround(scene);
     engine::SceneRunner(scene).Begin();
     std::vector<GameObject*> bricks;

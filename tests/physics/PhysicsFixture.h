@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -64,7 +65,7 @@ protected:
     static Rigidbody& BodyOf(GameObject& o) { return *o.GetComponent<Rigidbody>(); }
 
     ComponentRegistry registry;
-    Scene scene{registry, {}};
+    Scene scene{registry, {}, MakePhysicsWorld};
 };
 
 inline void ExpectNear(Vector3 actual, Vector3 expected, float eps) {

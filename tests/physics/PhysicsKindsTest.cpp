@@ -5,6 +5,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/FieldSource.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsKinds.h"
 
@@ -33,7 +34,7 @@ struct FixedValues : FieldSource {
 TEST(PhysicsKinds, EveryFieldOfTheSceneDataReachesItsComponent) {
     ComponentRegistry registry;
     RegisterPhysicsKinds(registry);
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     GameObject& o = scene.CreateObject("o");
 
     struct Case {
@@ -95,7 +96,7 @@ TEST(PhysicsKinds, EveryFieldOfTheSceneDataReachesItsComponent) {
 TEST(PhysicsKinds, ABodyLoadedBeforeTheSceneBeginsTakesItsSceneValues) {
     ComponentRegistry registry;
     RegisterPhysicsKinds(registry);
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     GameObject& ball = scene.CreateObject("ball");
     FixedValues values(true);
     registry.FindKind("SphereCollider")->create(ball);

@@ -72,6 +72,11 @@ TEST(SetUp, AnAttemptBeginsWithTheBallFrozenInTheBucketAndTheAimingCameraOn) {
     EXPECT_EQ(ball.GetComponent<engine::Rigidbody>()->constraints(), engine::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(ball.GetComponent<engine::MeshRenderer>()->enabled());
     EXPECT_TRUE(ball.GetComponent<engine::SphereCollider>()->enabled());
+    for (int n = 1; n <= 9; ++n) {
+        engine::GameObject& other = f.Object("ball" + std::to_string(n));
+        EXPECT_EQ(other.GetComponent<engine::Rigidbody>()->enabled(), &other == &ball)
+            << "only the ball in play has a body: " << other.name();
+    }
     EXPECT_FLOAT_EQ(f.scene->time().timeScale(), 1);
     EXPECT_FLOAT_EQ(f.scene->time().fixedDeltaTime(), 0.02f);
 
@@ -175,6 +180,7 @@ TEST(SetUp, TheChoiceScreenParksEveryBallAndShowsOnlyTheChosenOne) {
         EXPECT_FALSE(ball.GetComponent<engine::SphereCollider>()->enabled()) << ball.name();
         EXPECT_EQ(ball.GetComponent<engine::Rigidbody>()->constraints(),
                   engine::RigidbodyConstraints::FreezeAll);
+        EXPECT_FALSE(ball.GetComponent<engine::Rigidbody>()->enabled()) << ball.name();
         EXPECT_EQ(ball.GetComponent<engine::MeshRenderer>()->enabled(), n == 3) << ball.name();
     }
     EXPECT_EQ(f.Get<engine::Image>("SizePropertyImage").sprite, &f.sizeSteps[3]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Brick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,6 +89,25 @@ TEST(Walls, TheCurrentWallIsHeldUntilUnfrozenAndStandsStillWhenFrozen) {
     f.bricks->FreezeLvl();
     EXPECT_EQ(brick.GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_TRUE(brick.GetComponent<engine::BoxCollider>()->enabled());
+}
+
+TEST(Walls, TheFreedWallSleepsWhileThePlayerAimsAndWakesWhereTheBallLands) {
+    RunFixture f;
+    f.StartAttempt();
+    const char* const names[] = {"lvl1brick1", "lvl1brick2", "lvl1brick3"};
+    std::vector<Vector3> rest;
+    for (const char* name : names) rest.push_back(At(f, name));
+    f.Frames(180);  // three seconds of aiming: longer than a body takes to fall asleep by itself
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_TRUE(f.Object(names[i]).GetComponent<engine::Rigidbody>()->IsSleeping()) << names[i];
+        EXPECT_EQ(At(f, names[i]), rest[i]) << names[i];
+    }
+
+    f.run->DropBall(0, 0);
+    f.Ball().transform().SetPosition(rest[1] + Vector3{0, 3, 0});
+    f.Frames(60);
+    EXPECT_FALSE(f.Object("lvl1brick2").GetComponent<engine::Rigidbody>()->IsSleeping());
+    EXPECT_NE(At(f, "lvl1brick2"), rest[1]);
 }
 
 TEST(Walls, PreparingPutsKnockedBricksBackAtRest) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/ui/UiKinds.h"
 
 namespace scenetest {
@@ -49,7 +50,7 @@ void SceneLoadTest::Write(const std::string& relative, const std::string& text) 
 }
 
 std::unique_ptr<Scene> SceneLoadTest::Load() {
-    auto scene = std::make_unique<Scene>(registry_, Platform{});
+    auto scene = std::make_unique<Scene>(registry_, Platform{}, MakePhysicsWorld);
     try {
         LoadScene(*scene, dir_);
     } catch (const SceneLoadError& e) {
@@ -59,7 +60,7 @@ std::unique_ptr<Scene> SceneLoadTest::Load() {
 }
 
 std::string SceneLoadTest::LoadError() {
-    Scene scene(registry_, Platform{});
+    Scene scene(registry_, Platform{}, MakePhysicsWorld);
     try {
         LoadScene(scene, dir_);
     } catch (const SceneLoadError& e) {

@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 
 using namespace engine;
 using namespace scenetest;
@@ -186,21 +187,21 @@ TEST_F(SceneLoadTest, IncludesShareTemplatesAndResourcesAndGoUnderTheirParent) {
 
 TEST_F(SceneLoadTest, LoadsARootGivenAsText) {
     Write("walls/lvl1.json", R"({ "objects": [ { "name": "lvl1" } ] })");
-    Scene scene(registry_, Platform{});
+    Scene scene(registry_, Platform{}, MakePhysicsWorld);
     LoadSceneText(scene, dir_, "memory.json",
                   R"({ "include": ["walls/lvl1.json"], "objects": [{"name": "a"}] })");
     EXPECT_NE(scene.Find("a"), nullptr);
     EXPECT_NE(scene.Find("lvl1"), nullptr);
-    Scene broken(registry_, Platform{});
+    Scene broken(registry_, Platform{}, MakePhysicsWorld);
     EXPECT_THROW(LoadSceneText(broken, dir_, "memory.json", "{\n  \"objects\": 3\n}"), SceneLoadError);
 }
 
 TEST_F(SceneLoadTest, RefusesASceneThatIsNotFresh) {
     Write("scene.json", R"({ "objects": [] })");
-    Scene scene(registry_, Platform{});
+    Scene scene(registry_, Platform{}, MakePhysicsWorld);
     scene.CreateObject("already");
     EXPECT_THROW(LoadScene(scene, dir_), std::invalid_argument);
-    Scene begun(registry_, Platform{});
+    Scene begun(registry_, Platform{}, MakePhysicsWorld);
     engine::SceneRunner(begun).Begin();
     EXPECT_THROW(LoadScene(begun, dir_), std::invalid_argument);
 }

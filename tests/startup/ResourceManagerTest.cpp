@@ -6,6 +6,7 @@
 #include "engine/core/Audio.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/StartupFixture.h"
@@ -182,7 +183,7 @@ TEST(StartUp, MissingSceneObjectsAreNamedNotFatal) {
     engine::MemoryStore store;
     engine::DebugLog log;
     engine::HeadlessServices services;
-    engine::Scene scene(registry, services.MakePlatform(store, log, nullptr));
+    engine::Scene scene(registry, services.MakePlatform(store, log, nullptr), engine::MakePhysicsWorld);
     scene.CreateObject("Internal").AddComponent<ResourceManager>();
     engine::SceneRunner(scene).Begin();
     EXPECT_EQ(store.GetInt("gwk_firstTime"), 1);

@@ -12,6 +12,7 @@
 #include "engine/core/Audio.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,8 @@ engine::Canvas& AddCanvas(engine::Scene& scene, const std::string& name, bool sh
 
 RunFixture::RunFixture(bool begin) {
     RegisterAllKinds(registry);
-    scene = std::make_unique<engine::Scene>(registry, services.MakePlatform(store, log, nullptr));
+    scene = std::make_unique<engine::Scene>(registry, services.MakePlatform(store, log, nullptr),
+                                            engine::MakePhysicsWorld);
     scene->clock().SetFixedDate(engine::Date{2026, 12, 23});
     engine::Material green;
     green.name = "GreenMaterial";

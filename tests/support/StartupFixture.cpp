@@ -6,11 +6,13 @@
 #include "MenuTranslate.h"
 #include "ResourceManager.h"
 #include "engine/core/Application.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 StartupFixture::StartupFixture(bool begin, const std::string& systemLanguage) {
-    scene = std::make_unique<engine::Scene>(registry, services.MakePlatform(store, log, nullptr));
+    scene = std::make_unique<engine::Scene>(registry, services.MakePlatform(store, log, nullptr),
+                                            engine::MakePhysicsWorld);
     scene->application().systemLanguage = systemLanguage;
     scene->clock().SetFixedDate(engine::Date{2026, 12, 23});
     engine::GameObject& internal = scene->CreateObject("Internal");

@@ -10,6 +10,7 @@
 #include "MenuTranslate.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
 
@@ -64,7 +65,7 @@ public:
     engine::ComponentRegistry registry;
     engine::MemoryStore store;
     engine::DebugLog log;
-    engine::Scene scene{registry, engine::Platform{.log = &log, .store = &store}};
+    engine::Scene scene{registry, engine::Platform{.log = &log, .store = &store}, engine::MakePhysicsWorld};
     MenuTranslate& translate = AddTranslate();
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/headless/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +28,7 @@ public:
 class UiFixture {
 public:
     engine::ComponentRegistry registry;
-    engine::Scene scene{registry, {}};
+    engine::Scene scene{registry, {}, engine::MakePhysicsWorld};
     engine::ScriptedInput finger;
     engine::EventSystem& events;
 

@@ -3,13 +3,14 @@
 #include "engine/core/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/world/AudioSource.h"
 
 using namespace engine;
 
 TEST(AudioSource, PlayRecordsTheClipAtItsVolumeTimesTheMasterVolume) {
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     GameObject& internal = scene.CreateObject("Internal");
     auto& source = internal.AddComponent<AudioSource>();
     source.clip = "launch";
@@ -30,7 +31,7 @@ TEST(AudioSource, PlayRecordsTheClipAtItsVolumeTimesTheMasterVolume) {
 
 TEST(AudioSource, DisabledOrClipLessSourcePlaysNothingAndSaysSo) {
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     auto& silent = scene.CreateObject("Internal").AddComponent<AudioSource>();
     silent.Play();
     auto& off = scene.CreateObject("Brick").AddComponent<AudioSource>();

@@ -2,13 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/world/Camera.h"
 
 using namespace engine;
 
 TEST(Camera, DrawingCameraIsTheEnabledOneWithTheHighestDepth) {
     ComponentRegistry registry;
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     EXPECT_EQ(DrawingCamera(scene), nullptr);
     auto& choose = scene.CreateObject("ChooseCamera").AddComponent<Camera>();
     auto& init = scene.CreateObject("InitCamera").AddComponent<Camera>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/ui/UiKinds.h"
 #include "engine/world/WorldKinds.h"
 
@@ -16,7 +17,7 @@ TEST(Kinds, SceneDataNamesCreateAndFindTheirComponents) {
     ComponentRegistry registry;
     RegisterUiKinds(registry);
     RegisterWorldKinds(registry);
-    Scene scene(registry, {});
+    Scene scene(registry, {}, MakePhysicsWorld);
     struct Case {
         const char* kind;
         std::vector<std::string> fields;

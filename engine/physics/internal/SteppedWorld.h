@@ -19,6 +19,19 @@ public:
         synchronizeMotionStates();
         clearForces();
     }
+
+protected:
+    // Bullet predicts every body's motion, asleep or not; a sleeping body has no velocity, and its
+    // predicted pose is read only once it wakes, by which time it has been predicted afresh. A
+    // parked wall of sleeping bricks thus costs nothing here.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
 };
 
 }  // namespace engine::physics

@@ -21,6 +21,7 @@
 #include "engine/core/DebugLog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/web/BrowserStore.h"
 #include "engine/platform/web/ConfiguredLinkOpener.h"
@@ -163,7 +164,7 @@ int main() {
     platform.links = game->links.get();
     platform.store = game->store.get();
     platform.log = &game->log;
-    game->scene = std::make_unique<engine::Scene>(game->registry, platform);
+    game->scene = std::make_unique<engine::Scene>(game->registry, platform, engine::MakePhysicsWorld);
     engine::Scene& scene = *game->scene;
     scene.random().Seed(1);
     scene.application().systemLanguage = SystemLanguageFromLocale();
