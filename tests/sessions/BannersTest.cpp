@@ -11,13 +11,10 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "sessions/Player.h"
+#include "sessions/ScreenBoxes.h"
 
 namespace sessions {
 namespace {
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 engine::Rect RectOf(engine::Scene& scene, const std::string& name) {
     return *engine::ScreenRect(*scene.Find(name));

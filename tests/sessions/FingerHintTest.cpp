@@ -14,13 +14,10 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/world/MeshRenderer.h"
 #include "sessions/Player.h"
+#include "sessions/ScreenBoxes.h"
 
 namespace sessions {
 namespace {
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 std::string Where(const engine::Rect& r) {
     return std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) +
