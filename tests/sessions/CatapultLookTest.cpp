@@ -1,5 +1,5 @@
 // The catapult in the aiming view, as the player sees it: whole in the foreground from every
-// spot, and its bucket moving on the screen with the pull and with the side aim.
+// spot, below the wall, and its bucket moving on the screen with the pull and with the side aim.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "app/WallFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/world/MeshRenderer.h"
 #include "sessions/Player.h"
 
@@ -31,32 +32,42 @@ engine::Rect OnScreen(Player& player, const std::string& name) {
     return box.value_or(engine::Rect{});
 }
 
-// Starts an attempt at the stage's spot: the bucket at rest.
-void AimFrom(Player& player, int stage) {
+// Starts an attempt at the level from the stage's spot: the bucket at rest.
+void AimFrom(Player& player, int stage, int level = 1) {
     player.store().SetInt("gwk_currentStage", stage);
     player.store().SetInt("gwk_maxStg", stage);
+    for (const std::string key : {"gwk_currentLvlStg", "gwk_maxLvlStg"})
+        player.store().SetInt(key + std::to_string(stage), level);
     player.Play("tap ButtonPlay");
 }
 
-TEST(CatapultLook, TheWholeCatapultStandsInTheForegroundFromEverySpot) {
-    for (int stage = 1; stage <= 3; ++stage) {
-        Player player;
-        AimFrom(player, stage);
-        engine::Scene& scene = player.game().scene();
-        // The frame and the bucket, not the tower under them.
-        std::vector<const engine::Transform*> parts;
-        for (const engine::Transform* child : scene.FindWithTag("catapult")->transform().children())
-            if (child->gameObject().name() != "CatapultTower") DrawnParts(*child, parts);
-        std::optional<engine::Rect> box = BoxesOnScreen(scene, parts);
-        ASSERT_TRUE(box) << stage;
-        const float width = static_cast<float>(scene.screen().width());
-        const float height = static_cast<float>(scene.screen().height());
-        EXPECT_GE(box->x, 0) << stage;
-        EXPECT_LE(box->x + box->width, width) << stage;
-        EXPECT_LE(box->y + box->height, height) << stage;
-        EXPECT_GT(box->y, height / 2) << stage << ": in the lower half, below the wall";
-        EXPECT_GT(box->width, width / 5) << stage << ": large enough to read";
-    }
+// The catapult's look: what it only draws, not the tower, the ramp and the ball that the physics
+// touches.
+std::vector<const engine::Transform*> Look(engine::Scene& scene) {
+    std::vector<const engine::Transform*> drawn, look;
+    DrawnParts(scene.FindWithTag("catapult")->transform(), drawn);
+    for (const engine::Transform* part : drawn)
+        if (!part->gameObject().GetComponent<engine::Collider>()) look.push_back(part);
+    return look;
+}
+
+TEST(CatapultLook, TheWholeCatapultStandsInTheForegroundBelowTheWallFromEverySpot) {
+    for (int stage = 1; stage <= 3; ++stage)
+        for (int level : {1, 99}) {
+            const std::string what = "stage " + std::to_string(stage) + " level " + std::to_string(level);
+            Player player;
+            AimFrom(player, stage, level);
+            engine::Scene& scene = player.game().scene();
+            std::optional<engine::Rect> box = BoxesOnScreen(scene, Look(scene));
+            std::optional<engine::Rect> wall = WallOnScreen(scene);
+            ASSERT_TRUE(box && wall) << what;
+            const float width = static_cast<float>(scene.screen().width());
+            EXPECT_GE(box->x, 0) << what;
+            EXPECT_LE(box->x + box->width, width) << what;
+            EXPECT_LE(box->y + box->height, static_cast<float>(scene.screen().height())) << what;
+            EXPECT_GE(box->y, wall->y + wall->height) << what << ": below the wall, hiding none of it";
+            EXPECT_GT(box->width, width / 5) << what << ": large enough to read";
+        }
 }
 
 TEST(CatapultLook, TheBucketMovesOnTheScreenWithThePullAndTheSideAim) {
