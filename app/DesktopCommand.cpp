@@ -1,3 +1,4 @@
+// The window module's entry: the game in a window on the desktop back end.
 #include <fstream>
 #include <iostream>
 
@@ -5,12 +6,14 @@
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
+#include "app/WindowModule.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/scene/SceneLoader.h"
 
-int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop) {
+namespace {
+int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     SessionOptions resolved = options;
     if (resolved.dataDir.empty()) resolved.dataDir = GameSession::DefaultDataDir();
     engine::DesktopServices services({resolved.dataDir, resolved.ads, resolved.signin != "fail", ""});
@@ -70,4 +73,13 @@ int RunDesktop(const SessionOptions& options, const DesktopOptions& desktop) {
         run.beforeFrame = [&session](int) { session.input().ApplyNextFrame(session.scene().input()); };
     }
     return engine::RunDesktopLoop(session.scene(), *window, services, run);
+}
+}  // namespace
+
+extern "C" const char* wallbreaker_window_stamp() {
+    return WB_WINDOW_STAMP;
+}
+
+extern "C" int wallbreaker_window_run(const SessionOptions* options, const DesktopOptions* desktop) {
+    return RunWindow(*options, *desktop);
 }

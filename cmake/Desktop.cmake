@@ -1,4 +1,5 @@
-# The SDL2/OpenGL desktop back end (wb_desktop) and the ImGui back ends it draws through.
+# The SDL2/OpenGL desktop back end (wb_desktop, which the desktop tests link) and the window module
+# built on it, which the program opens only when a window is asked for.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # Debian's ImGui takes its font rasteriser and packer from the shared stb library, which also
@@ -7,11 +8,13 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
 file(GLOB_RECURSE WB_DESKTOP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/platform/desktop/*.cpp)
 add_library(wb_desktop STATIC ${WB_DESKTOP_SOURCES})
+set_target_properties(wb_desktop PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(wb_desktop PRIVATE ${WB_WARNINGS})
 target_link_libraries(wb_desktop PUBLIC wb_engine PkgConfig::STB PRIVATE PkgConfig::SDL2 PkgConfig::EPOXY
                                                                         PkgConfig::BULLET PkgConfig::SQLITE)
 if(EXISTS ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp AND WB_DESKTOP_SOURCES)
   add_library(wb_imgui_backends STATIC ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
+  set_target_properties(wb_imgui_backends PROPERTIES POSITION_INDEPENDENT_CODE ON)
   # Another project's headers: their warnings are not ours to fix.
   target_include_directories(wb_imgui_backends SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
   set_target_properties(wb_imgui_backends PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
@@ -23,3 +26,30 @@ if(EXISTS ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp AND WB_DESKTOP_SOURCES)
                                                  PkgConfig::STB ${CMAKE_DL_LIBS})
   target_link_libraries(wb_desktop PRIVATE wb_imgui_backends)
 endif()
+
+# The window module: the desktop back end's objects and the window command, beside the program.
+# The engine, the game and the commands stay in the program, whose symbols the module binds to
+# when it is opened: one copy of each, whatever the module calls. The program therefore keeps all
+# of them, also those only the window uses.
+string(SHA1 WB_BUILD_DIR_HASH "${CMAKE_BINARY_DIR}")
+string(SUBSTRING ${WB_BUILD_DIR_HASH} 0 12 WB_BUILD_DIR_HASH)
+set(WB_WINDOW_STAMP_DEFINITION WB_WINDOW_STAMP="${PROJECT_VERSION}/${WB_BUILD_DIR_HASH}")
+add_library(wallbreaker_window MODULE ${PROJECT_SOURCE_DIR}/app/DesktopCommand.cpp $<TARGET_OBJECTS:wb_desktop>)
+set_target_properties(wallbreaker_window PROPERTIES PREFIX "" OUTPUT_NAME wallbreaker-window)
+target_compile_options(wallbreaker_window PRIVATE ${WB_WARNINGS})
+target_include_directories(wallbreaker_window PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(wallbreaker_window PRIVATE PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::STB PkgConfig::BULLET
+                                                 PkgConfig::SQLITE)
+if(TARGET wb_imgui_backends)
+  # ImGui is the module's alone: its symbols stay inside it.
+  target_link_libraries(wallbreaker_window PRIVATE wb_imgui_backends)
+  target_link_options(wallbreaker_window PRIVATE LINKER:--exclude-libs,ALL)
+endif()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/DesktopCommand.cpp ${PROJECT_SOURCE_DIR}/app/WindowModuleLoader.cpp
+             APPEND PROPERTY COMPILE_DEFINITIONS ${WB_WINDOW_STAMP_DEFINITION})
+set_target_properties(wallbreaker PROPERTIES ENABLE_EXPORTS ON)
+target_link_libraries(wallbreaker PRIVATE ${CMAKE_DL_LIBS})
+target_link_options(wallbreaker PRIVATE LINKER:--whole-archive $<TARGET_FILE:wb_app> $<TARGET_FILE:wb_game>
+                    $<TARGET_FILE:wb_engine> LINKER:--no-whole-archive)
+# Building the program builds its window: a module left from an older build would be refused.
+add_dependencies(wallbreaker wallbreaker_window)

@@ -12,12 +12,17 @@ add_library(wb_test_support STATIC ${WB_TEST_SUPPORT})
 target_include_directories(wb_test_support PUBLIC ${WB_TESTS})
 target_compile_options(wb_test_support PRIVATE ${WB_TEST_WARNINGS})
 target_link_libraries(wb_test_support PUBLIC wb_app GTest::gtest GTest::gmock)
+# The program opens the desktop back end as its window module; tests and benchmarks link it.
+if(TARGET wb_desktop)
+  target_link_libraries(wb_test_support PUBLIC wb_desktop)
+endif()
 # What nearly every test file includes, parsed once for all test programs (the desktop suite, built
 # with SDL's definitions, parses its own).
 set(WB_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <string> <vector>)
 target_precompile_headers(wb_test_support PRIVATE ${WB_TEST_PCH})
 set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
+                    ${WB_TESTS}/desktop/WindowModuleTest.cpp ${PROJECT_SOURCE_DIR}/bench/HeadlessProcess.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -52,6 +57,11 @@ endforeach()
 find_program(XVFB_RUN xvfb-run)
 if(TARGET test_desktop)
   target_link_libraries(test_desktop PRIVATE PkgConfig::SDL2)  # the input tests post real SDL events
+  # A window module of another build, which the program must refuse.
+  add_library(test_foreign_window MODULE ${WB_TESTS}/desktop/modules/ForeignWindowModule.cpp)
+  add_dependencies(test_desktop test_foreign_window)
+  set_property(SOURCE ${WB_TESTS}/desktop/WindowModuleTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               WB_FOREIGN_WINDOW_MODULE="$<TARGET_FILE:test_foreign_window>")
 endif()
 if(TARGET test_desktop AND XVFB_RUN)
   add_test(NAME desktop_under_xvfb
@@ -81,5 +91,9 @@ if(benchmark_FOUND)
     add_executable(bench_${name} ${src})
     target_compile_options(bench_${name} PRIVATE ${WB_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE wb_app benchmark::benchmark PkgConfig::BULLET)
+    add_dependencies(bench_${name} wallbreaker)  # some time the whole program
+    if(TARGET wb_desktop)
+      target_link_libraries(bench_${name} PRIVATE wb_desktop)
+    endif()
   endforeach()
 endif()

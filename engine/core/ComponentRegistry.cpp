@@ -8,6 +8,7 @@ const ComponentRegistry::Kind* ComponentRegistry::FindKind(const std::string& na
 }
 
 const ComponentRegistry::Kind* ComponentRegistry::KindOf(const Component& c) const {
+    if (auto same = byTypeInfo_.find(&typeid(c)); same != byTypeInfo_.end()) return same->second;
     auto it = byType_.find(std::type_index(typeid(c)));
     return it == byType_.end() ? nullptr : it->second;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FieldSource.h"
@@ -82,6 +83,7 @@ public:
         k.create = [](GameObject& o) -> Component& { return o.AddComponent<C>(); };
         k.find = [](const GameObject& o) -> Component* { return o.GetComponent<C>(); };
         byType_[std::type_index(typeid(C))] = &k;
+        byTypeInfo_[&typeid(C)] = &k;
         return KindBuilder<C>(k);
     }
 
@@ -111,6 +113,10 @@ private:
 
     std::map<std::string, Kind> kinds_;
     std::map<std::type_index, Kind*> byType_;
+    // The same by the address of the type's info, which is one object per type within a program:
+    // the start order is asked for inside a sort of every component, where comparing type names
+    // showed. The map above answers for an info of another copy (a loaded module's).
+    std::unordered_map<const std::type_info*, Kind*> byTypeInfo_;
     std::map<std::string, std::function<bool(GameObject&)>> handlers_;
 };
 

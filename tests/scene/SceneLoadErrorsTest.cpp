@@ -39,6 +39,14 @@ const std::vector<ErrorCase> kCases = {
     {"key given twice",
      {{"scene.json", WithObjects(R"(  { "name": "a", "tag": "x", "tag": "y" })")}},
      "{dir}/scene.json:2:30: key 'tag' given twice (at /objects/0/tag)"},
+    {"a syntax error after a key given twice is the one reported",
+     {{"scene.json", WithObjects(R"(  { "name": "a", "tag": "x", "tag": "y", })")}},
+     "{dir}/scene.json:2:42: syntax error while parsing object key - unexpected '}'; expected string "
+     "literal"},
+    {"key given twice, once with an escape",
+     {{"scene.json",
+       WithObjects(R"(  { "name": "a", "t\u0061g": "x", "inner": { "tag": 1 }, "tag": "y" })")}},
+     "{dir}/scene.json:2:58: key 'tag' given twice (at /objects/0/tag)"},
     {"nesting too deep",
      {{"scene.json", "{ \"objects\": " + std::string(70, '[') + std::string(70, ']') + " }"}},
      "{dir}/scene.json:1:77: nested deeper than 64 levels (at "

@@ -20,6 +20,11 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 ProgramResult RunProgram(const std::vector<std::string>& args, const std::string& input) {
+    return RunProgramAt(WB_PROGRAM, args, input);
+}
+
+ProgramResult RunProgramAt(const std::string& path, const std::vector<std::string>& args,
+                           const std::string& input) {
     TempDir io;
     std::string inPath = io.File("stdin"), outPath = io.File("stdout"), errPath = io.File("stderr");
     std::ofstream(inPath, std::ios::binary) << input;
@@ -34,7 +39,7 @@ ProgramResult RunProgram(const std::vector<std::string>& args, const std::string
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        std::string program = WB_PROGRAM;
+        std::string program = path;
         argv.push_back(program.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());

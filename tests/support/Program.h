@@ -13,6 +13,9 @@ struct ProgramResult {
 // Runs WB_PROGRAM with the arguments (each passed as one word, no shell); `input` goes to its
 // standard input.
 ProgramResult RunProgram(const std::vector<std::string>& args, const std::string& input = "");
+// The same with another copy of the program, at `program`.
+ProgramResult RunProgramAt(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& input = "");
 
 class TempDir {
 public:

@@ -36,6 +36,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     const bool paced = options.fixedFrameSeconds <= 0;
     const float seconds = paced ? FramePacer::FrameSeconds() : options.fixedFrameSeconds;
     FramePacer pacer;
+    FrameTimes times;
     const bool bench = options.benchFrames > 0;
     window.SetPassTiming(bench);
     BenchReport report;
@@ -68,7 +69,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             }
             services.Tick(seconds);
             if (options.beforeFrame) options.beforeFrame(frame);
-            engine::SceneRunner(scene).Frame(seconds);
+            engine::SceneRunner(scene, bench ? &times : nullptr).Frame(seconds);
             ++frame;
         }
         gameMs = MillisecondsSince(gameStart);
@@ -96,8 +97,9 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     }
     if (bench) {
         float total = SecondsBetween(start, RealClock::now());
-        std::printf("bench: %d frames in %.2f s: %.1f frames per second\n%s", frame, total,
-                    total > 0 ? static_cast<float>(frame) / total : 0.0f, report.Table().c_str());
+        std::printf("bench: %d frames in %.2f s: %.1f frames per second, game logic %.3f ms a frame\n%s",
+                    frame, total, total > 0 ? static_cast<float>(frame) / total : 0.0f,
+                    times.LogicSecondsPerFrame() * 1000, report.Table().c_str());
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/internal/DataSite.h"
 
+#include <vector>
+
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/internal/JsonText.h"
 #include "engine/scene/internal/SourceFile.h"
@@ -25,38 +27,65 @@ std::string OneLine(const std::string& s) {
 }
 }  // namespace
 
+struct DataSite::Step {
+    std::shared_ptr<const Step> up;
+    std::string token;
+};
+
 DataSite DataSite::Root(const SourceFile& f) {
     DataSite s;
     s.file = &f;
     return s;
 }
 
+std::shared_ptr<const DataSite::Step> DataSite::Whole() const {
+    if (!whole_ && !last_.empty()) whole_ = std::make_shared<const Step>(Step{up_, last_});
+    return whole_;
+}
+
+DataSite DataSite::Under(std::string token) const {
+    DataSite s;
+    s.file = file;
+    s.owner = owner;
+    s.component = component;
+    s.field = field;
+    s.up_ = Whole();
+    s.last_ = std::move(token);
+    return s;
+}
+
 DataSite DataSite::Key(std::string_view key) const {
-    DataSite s = *this;
-    s.pointer += PointerToken(key);
+    DataSite s = Under(PointerToken(key));
     s.field = key;
     return s;
 }
 
 DataSite DataSite::Index(std::size_t i) const {
-    DataSite s = *this;
-    s.pointer += "/" + std::to_string(i);
-    return s;
+    return Under("/" + std::to_string(i));
 }
 
 DataSite DataSite::Owned(std::string newOwner) const {
     DataSite s = *this;
-    s.owner = std::move(newOwner);
+    s.owner = std::make_shared<const std::string>(std::move(newOwner));
     s.component.clear();
     s.field.clear();
     return s;
 }
 
+std::string DataSite::Pointer() const {
+    std::vector<const std::string*> tokens{&last_};
+    for (const Step* step = up_.get(); step; step = step->up.get()) tokens.push_back(&step->token);
+    std::string out;
+    for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) out += **token;
+    return out;
+}
+
 void DataSite::Fail(const std::string& what) const {
+    const std::string pointer = Pointer();
     std::optional<TextPosition> at;
     if (file)
         if (auto offset = LocateValue(file->text, pointer)) at = PositionAt(file->text, *offset);
-    std::string who = owner;
+    std::string who = owner ? *owner : std::string();
     if (!component.empty()) who += (who.empty() ? "" : ", ") + std::string("component '") + component + "'";
     if (!field.empty()) who += (who.empty() ? "" : ", ") + std::string("field '") + field + "'";
     std::string line = who.empty() ? what : who + ": " + what;

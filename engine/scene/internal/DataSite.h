@@ -1,6 +1,7 @@
 #pragma once
 // Where a value sits in the scene data and whose it is, so that a fault becomes one error line.
 // Internal to the scene loader.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +12,16 @@ namespace engine::scenedata {
 
 struct SourceFile;
 
-struct DataSite {
+// A site is made for every value read and copied into every plan, while its place is spelled out
+// only for an error: the place is a shared chain of steps whose last step stays inline, so that
+// reading a value under a site costs no allocation, and the owner is shared too.
+class DataSite {
+public:
+    struct Step;  // one key or index on the way from the file's top-level value
+
     const SourceFile* file = nullptr;
-    std::string pointer;    // JSON pointer within the file
-    std::string owner;      // "object 'Walls/lvl3'", "template 'brick'", "sprite 'coin'" or empty
+    std::shared_ptr<const std::string>
+        owner;              // "object 'Walls/lvl3'", "template 'brick'", "sprite 'coin'"; empty: none
     std::string component;  // the component kind, or empty
     std::string field;      // the key being read, or empty
 
@@ -22,7 +29,18 @@ struct DataSite {
     DataSite Key(std::string_view key) const;   // the value under `key`, which becomes the field
     DataSite Index(std::size_t i) const;        // an element of an array, same field
     DataSite Owned(std::string owner) const;    // same place, now naming its owner
+    std::string Pointer() const;                // the place as a JSON pointer within the file
     [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    DataSite Under(std::string token) const;
+    std::shared_ptr<const Step> Whole() const;
+
+    std::shared_ptr<const Step> up_;  // the steps before the last; empty: none
+    std::string last_;                // the last step ("/name" escaped, or "/3"); empty: the top-level value
+    // The chain through the last step, made when the first value under this site is read and
+    // shared by all the others (and by copies made after that).
+    mutable std::shared_ptr<const Step> whole_;
 };
 
 // Throws the SceneLoadError "<file>:<line>:<column>: <what>", kept to one line; without a

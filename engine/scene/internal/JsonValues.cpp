@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace engine::scenedata {
 
@@ -33,14 +34,25 @@ std::string Kind(const Json& v) {
     site.Fail("expected " + what + ", got " + Kind(v));
 }
 
-// An array of minCount to maxCount numbers; `shape` says what was expected when it is not.
+// The number when a float can hold it.
+std::optional<double> FloatNumber(const Json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) return std::nullopt;
+    return d;
+}
+
+// An array of minCount to maxCount numbers; `shape` says what was expected when it is not. An
+// element's site is made only for its error: every object's transform is nine numbers.
 std::vector<float> ReadNumbers(const Json& v, const DataSite& site, std::size_t minCount,
                                std::size_t maxCount, const std::string& shape) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Expected(shape, v, site);
     std::vector<float> out;
     out.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-        out.push_back(static_cast<float>(ReadNumber(v[i], site.Index(i))));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::optional<double> number = FloatNumber(v[i]);
+        out.push_back(static_cast<float>(number ? *number : ReadNumber(v[i], site.Index(i))));
+    }
     return out;
 }
 
@@ -81,10 +93,9 @@ bool ReadBool(const Json& v, const DataSite& site) {
 }
 
 double ReadNumber(const Json& v, const DataSite& site) {
+    if (const std::optional<double> number = FloatNumber(v)) return *number;
     if (!v.is_number()) Expected("a number", v, site);
-    double d = v.get<double>();
-    if (!(std::fabs(d) <= FLT_MAX)) site.Fail("number out of range");
-    return d;
+    site.Fail("number out of range");
 }
 
 long long ReadInteger(const Json& v, const DataSite& site) {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/scene/internal/DataSite.h"
 #include "engine/scene/internal/JsonText.h"
+#include "engine/scene/internal/StrictJson.h"
 
 namespace engine::scenedata {
 
@@ -33,32 +33,43 @@ std::optional<TextPosition> OverflowPosition(const std::string& text, const std:
 SourceFile ReadSourceFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) FailInFile(path, std::nullopt, "cannot open the file");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    return ReadRegularSourceFile(path);
+}
+
+SourceFile ReadRegularSourceFile(const std::string& path) {
+    // One read of the size the file has, not a stream copy.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text;
+    if (in) {
+        text.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     if (!in) FailInFile(path, std::nullopt, "cannot read the file");
-    return ParseSourceFile(path, std::move(text).str());
+    return ParseSourceFile(path, std::move(text));
 }
 
 SourceFile ParseSourceFile(std::string displayPath, std::string text) {
     SourceFile f{std::move(displayPath), std::move(text), {}};
-    try {
-        f.root = nlohmann::json::parse(f.text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts the bytes read, the last of which is the offending one.
-        FailInFile(f.displayPath, PositionAt(f.text, e.byte == 0 ? 0 : e.byte - 1),
-                   ParseErrorReason(e.what()));
-    } catch (const nlohmann::json::exception& e) {
+    StrictJson parsed = ParseStrictJson(f.text, kMaxNesting);
+    if (parsed.syntax && parsed.syntax->parseError) {
+        const std::size_t byte = parsed.syntax->byte;
+        FailInFile(f.displayPath, PositionAt(f.text, byte == 0 ? 0 : byte - 1),
+                   ParseErrorReason(parsed.syntax->what));
+    }
+    if (parsed.syntax) {
         // Only a number too large for a double gets here.
-        std::string what = e.what();
+        const std::string& what = parsed.syntax->what;
         auto tagEnd = what.find("] ");
         FailInFile(f.displayPath, OverflowPosition(f.text, what),
                    tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
     }
-    if (auto fault = FindTextFault(f.text, kMaxNesting)) {
-        std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
-        FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
-    }
+    if (parsed.strictFault)
+        if (auto fault = FindTextFault(f.text, kMaxNesting)) {
+            std::string where = fault->pointer.empty() ? "" : " (at " + fault->pointer + ")";
+            FailInFile(f.displayPath, PositionAt(f.text, fault->offset), fault->what + where);
+        }
+    f.root = std::move(parsed.root);
     return f;
 }
 

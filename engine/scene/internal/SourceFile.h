@@ -18,6 +18,8 @@ constexpr int kMaxNesting = 64;
 // Reads and parses a file; SceneLoadError when it cannot be read or is not strict JSON (syntax,
 // a key given twice, nesting deeper than kMaxNesting).
 SourceFile ReadSourceFile(const std::string& path);
+// The same for a path already known to name a regular file.
+SourceFile ReadRegularSourceFile(const std::string& path);
 SourceFile ParseSourceFile(std::string displayPath, std::string text);
 
 }  // namespace engine::scenedata
