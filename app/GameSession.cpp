@@ -11,7 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/net/CurlHttpClient.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneRecording.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
 
@@ -51,11 +51,19 @@ std::string GameSession::LaunchLine() {
 }
 
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
-    : options_(options) {
+    : options_(options), echoLog_(echoLog), givenServices_(services) {
     if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
-    log_.SetEcho(echoLog);
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    RegisterAllKinds(registry_);
+    Open();
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Open() {
+    log_.SetEcho(echoLog_);
     // The log file first, so that what opening the store finds is in the file of this launch.
     if (options_.dataDir != ":memory:") {
         std::error_code ec;
@@ -63,19 +71,18 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
         log_.OpenFile(options_.dataDir + "/" + kLogFile, LaunchLine());
     }
     store_ = OpenStore(options_.dataDir, log_);
-    http_ = std::make_unique<engine::CurlHttpClient>();
     services_.games.signInSucceeds = options_.signin != "fail";
     services_.ads.mode = engine::FakeRewardedVideoService::ParseMode(options_.ads);
 
-    RegisterAllKinds(registry_);
     engine::Platform platform = services_.MakePlatform(*store_, log_, http_.get());
-    if (services.games) platform.games = services.games;
-    if (services.review) platform.review = services.review;
-    if (services.analytics) platform.analytics = services.analytics;
-    if (services.links) platform.links = services.links;
-    if (services.ads) platform.ads = services.ads;
-    if (services.consent) platform.consent = services.consent;
-    if (services.serviceTexts) platform.serviceTexts = services.serviceTexts;
+    const engine::Platform& given = givenServices_;
+    if (given.games) platform.games = given.games;
+    if (given.review) platform.review = given.review;
+    if (given.analytics) platform.analytics = given.analytics;
+    if (given.links) platform.links = given.links;
+    if (given.ads) platform.ads = given.ads;
+    if (given.consent) platform.consent = given.consent;
+    if (given.serviceTexts) platform.serviceTexts = given.serviceTexts;
     scene_ = std::make_unique<engine::Scene>(registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
@@ -87,12 +94,26 @@ GameSession::GameSession(const SessionOptions& options, bool echoLog, const engi
     s.application().version = WB_VERSION;
 }
 
-GameSession::~GameSession() = default;
+void GameSession::Reset() {
+    // The scene first: its components may still reach the store, the log and the services.
+    scene_.reset();
+    store_.reset();
+    log_ = engine::DebugLog();
+    services_ = engine::HeadlessServices();
+    input_ = engine::ScriptedInput();
+    loaded_ = false;
+    Open();
+}
 
 void GameSession::Load() {
     if (loaded_) return;
-    engine::LoadScene(*scene_, options_.assetsDir);
-    CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
+    if (recording_.empty()) {
+        engine::SceneRecording read = engine::SceneRecording::Load(*scene_, options_.assetsDir);
+        CheckGameScene(*scene_, options_.assetsDir + "/scene.json");
+        recording_ = std::move(read);
+    } else {
+        recording_.Replay(*scene_);
+    }
     loaded_ = true;
 }
 
@@ -101,11 +122,11 @@ void GameSession::Begin() {
     engine::SceneRunner(*scene_).Begin();
 }
 
-void GameSession::RunFrames(int frames) {
+void GameSession::RunFrames(int frames, engine::FrameTimes* times) {
     for (int i = 0; i < frames && !scene_->application().quitRequested(); ++i) {
         services_.ads.Tick();
         if (beforeFrame_) beforeFrame_(frameSeconds());
         input_.ApplyNextFrame(scene_->input());
-        engine::SceneRunner(*scene_).Frame(frameSeconds());
+        engine::SceneRunner(*scene_, times).Frame(frameSeconds());
     }
 }

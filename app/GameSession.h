@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessServices.h"
 #include "engine/platform/headless/ScriptedInput.h"
+#include "engine/scene/SceneRecording.h"
 
 class GameSession {
 public:
@@ -23,10 +24,15 @@ public:
     // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed or
     // lacks what the game needs.
     void Load();
+    // Back to what the constructor gives: a fresh log, store, services, input and scene, not yet
+    // loaded. Once a load has succeeded, later loads build the same objects again from what it
+    // read, without the files.
+    void Reset();
     // Loads (if needed), then wakes and starts the scene.
     void Begin();
-    // Runs `frames` frames of 1/fps seconds each, fed by the scripted input.
-    void RunFrames(int frames);
+    // Runs `frames` frames of 1/fps seconds each, fed by the scripted input; their real time is
+    // added to `times` when it is given.
+    void RunFrames(int frames, engine::FrameTimes* times = nullptr);
     engine::ScriptedInput& input() { return input_; }
     // Runs before each frame of RunFrames (the desktop's services keep their clocks with it).
     void SetBeforeFrame(std::function<void(float seconds)> hook) { beforeFrame_ = std::move(hook); }
@@ -48,7 +54,12 @@ public:
     static std::string LaunchLine();
 
 private:
+    // Everything Reset makes afresh.
+    void Open();
+
     SessionOptions options_;
+    bool echoLog_;
+    engine::Platform givenServices_;
     engine::ComponentRegistry registry_;
     engine::DebugLog log_;
     std::unique_ptr<engine::KeyValueStore> store_;
@@ -57,5 +68,6 @@ private:
     engine::ScriptedInput input_;
     std::function<void(float)> beforeFrame_;
     std::unique_ptr<engine::Scene> scene_;
+    engine::SceneRecording recording_;
     bool loaded_ = false;
 };

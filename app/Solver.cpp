@@ -17,11 +17,16 @@ namespace {
 constexpr float kFullStroke = 720;
 constexpr float kWidestSide = 150;
 
-AttemptResult PlayOne(const SolveRequest& request, int level, std::pair<float, float> drag) {
+SessionOptions WorkerOptions(const SolveRequest& request) {
     SessionOptions o = request.session;
     o.dataDir = ":memory:";
     if (o.language.empty()) o.language = "English";
-    GameSession session(o, false);
+    return o;
+}
+
+// Plays on a session that is fresh or has just been reset, which gives the same start.
+AttemptResult PlayOne(GameSession& session, const SolveRequest& request, int level,
+                      std::pair<float, float> drag) {
     AttemptSpec plan;
     plan.mode = request.daily ? 4 : 1;
     plan.stage = request.stage;
@@ -75,9 +80,17 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
     std::condition_variable changed;
     int done = 0;
     auto work = [&] {
+        // One session a thread, reset between attempts: building its scene again from its first
+        // load costs far less than reading and checking the scene data for every attempt. Each
+        // thread reads the data itself: the others would wait for a shared load all the same, and
+        // no thread then touches what another builds from.
+        GameSession session(WorkerOptions(request), false);
+        bool used = false;
         for (int i = next++; i < total; i = next++) {
+            if (used) session.Reset();
+            used = true;
             int wall = i / perWall, drag = i % perWall;
-            AttemptResult r = PlayOne(request, request.levels[static_cast<std::size_t>(wall)],
+            AttemptResult r = PlayOne(session, request, request.levels[static_cast<std::size_t>(wall)],
                                       drags[static_cast<std::size_t>(drag)]);
             std::lock_guard<std::mutex> lock(mutex);
             results[static_cast<std::size_t>(i)] = std::move(r);

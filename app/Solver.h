@@ -1,6 +1,7 @@
 #pragma once
-// Proves walls winnable: plays a grid of drags at each wall, every attempt in its own scene, on
-// a pool of threads. The results do not depend on how many threads play them.
+// Proves walls winnable: plays a grid of drags at each wall on a pool of threads, every attempt
+// from the start a freshly loaded scene gives. The results do not depend on how many threads play
+// them.
 #include <functional>
 #include <string>
 #include <vector>

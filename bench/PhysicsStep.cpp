@@ -1,6 +1,7 @@
 // One physics step of the largest wall (100 bricks) through the engine, against raw Bullet stepping
 // the same bodies, with the same solver settings and sub-steps, in a bare world. The ratio is what the
-// engine adds: pose sync, write-back to the transforms, its bookkeeping.
+// engine adds: pose sync, write-back to the transforms, its bookkeeping. Arguments: the bricks, and
+// whether the wall sleeps while the ball rolls away from it (as a wall waits for the ball) or is hit.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -23,12 +24,14 @@ namespace {
 using engine::Vector3;
 
 constexpr float kStep = 0.02f;
-// Every second the wall stands anew and a ball is thrown at it, so that the bricks never fall asleep.
+// Every second the wall stands anew and a ball is thrown: at the wall, so that the bricks never fall
+// asleep, or away from the sleeping wall.
 constexpr int kStepsPerThrow = 50;
 constexpr int kBricksPerRow = 10;
 const Vector3 kBrick{0.5f, 0.5f, 1};
 const Vector3 kBallStart{0, 1, 0.3f};
 const Vector3 kBallVelocity{40, 2, 0};
+const Vector3 kBallAwayVelocity{-20, 0, 0};
 constexpr float kBallRadius = 0.4f;
 constexpr float kBallMass = 3;
 constexpr float kBrickMass = 0.1f;
@@ -58,15 +61,17 @@ public:
         engine::SceneRunner(scene_).Begin();
     }
 
-    void Reset() {
+    void Reset(bool asleep) {
         for (std::size_t i = 0; i < bricks_.size(); ++i) {
             bricks_[i]->transform().SetPosition(BrickRest(static_cast<int>(i)));
             bricks_[i]->transform().SetRotation({});
             Still(*bricks_[i]->GetComponent<engine::Rigidbody>());
         }
+        if (asleep)
+            for (engine::GameObject* brick : bricks_) brick->GetComponent<engine::Rigidbody>()->Sleep();
         ball_->transform().SetPosition(kBallStart);
         Still(*ball_->GetComponent<engine::Rigidbody>());
-        ball_->GetComponent<engine::Rigidbody>()->SetVelocity(kBallVelocity);
+        ball_->GetComponent<engine::Rigidbody>()->SetVelocity(asleep ? kBallAwayVelocity : kBallVelocity);
     }
 
     void Step() { scene_.physics().Step(kStep); }
@@ -98,10 +103,12 @@ public:
         for (auto& body : bodies_) world_.removeRigidBody(body.get());
     }
 
-    void Reset() {
-        for (std::size_t i = 0; i < bricks_.size(); ++i)
+    void Reset(bool asleep) {
+        for (std::size_t i = 0; i < bricks_.size(); ++i) {
             Place(*bricks_[i], ToBt(BrickRest(static_cast<int>(i))), btVector3(0, 0, 0));
-        Place(*ball_, ToBt(kBallStart), ToBt(kBallVelocity));
+            if (asleep) bricks_[i]->setActivationState(ISLAND_SLEEPING);
+        }
+        Place(*ball_, ToBt(kBallStart), ToBt(asleep ? kBallAwayVelocity : kBallVelocity));
     }
 
     void Step() { world_.stepSimulation(kStep, 4, kStep / 4); }
@@ -155,6 +162,7 @@ private:
 void BM_WallStepEngineVsBullet(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int bricks = static_cast<int>(state.range(0));
+    const bool asleep = state.range(1) != 0;
     EngineWall engine(bricks);
     BulletWall bullet(bricks);
     double engineSeconds = 0;
@@ -163,8 +171,8 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
     for (auto _ : state) {
         if (step++ % kStepsPerThrow == 0) {
             state.PauseTiming();
-            engine.Reset();
-            bullet.Reset();
+            engine.Reset(asleep);
+            bullet.Reset(asleep);
             state.ResumeTiming();
         }
         auto start = Clock::now();
@@ -180,7 +188,7 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
     state.counters["bullet_us"] = bulletSeconds * 1e6 / steps;
     state.counters["ratio"] = bulletSeconds > 0 ? engineSeconds / bulletSeconds : 0;
 }
-BENCHMARK(BM_WallStepEngineVsBullet)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WallStepEngineVsBullet)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Attempts per second of the solver on one core and on all of them.
+// Attempts per second of the solver on one thread and on several: the rate on N threads divided by
+// N times the one-thread rate is how well it scales (run side by side on a quiet machine).
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -15,9 +16,13 @@ static void BM_SolverAttempts(benchmark::State& state) {
         for (const WallResult& w : SolveWalls(request)) attempts += w.attempts;
     state.counters["attempts_per_second"] =
         benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
+    state.counters["per_thread"] =
+        benchmark::Counter(static_cast<double>(attempts) / request.jobs, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SolverAttempts)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kSecond)
     ->Iterations(1)

@@ -11,6 +11,8 @@ void Component::SetEnabled(bool on) {
         return;
     }
     enabled_ = on;
+    // Before it is added to an object there is no scene to tell; adding it lists it.
+    if (owner_) owner_->scene().OnEnabledChanged(*this);
     if (!awoken_) return;
     if (on) {
         OnEnable();

@@ -4,8 +4,12 @@
 // Update, then Update every frame, FixedUpdate every physics step, LateUpdate after all per-frame
 // work, OnTriggerEnter when another object's collider enters one of this object's triggers.
 
+#include <cstdint>
+#include <type_traits>
+
 namespace engine {
 
+class CallList;
 class GameObject;
 class Transform;
 class Scene;
@@ -40,6 +44,7 @@ public:
     bool removed() const { return removed_; }
 
 private:
+    friend class CallList;
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
@@ -47,6 +52,29 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool removed_ = false;
+    std::uint8_t calls_ = 0;   // the per-frame calls its kind overrides (FrameCall bits)
+    std::uint8_t listed_ = 0;  // the scene's call lists it stands in
+    std::uint32_t rank_ = 0;   // when it was added to its object, against the object's others
 };
+
+// The per-frame calls, as bits: the scene keeps a list of the enabled components for each, so a
+// frame visits only components whose kind does something there.
+enum FrameCall : std::uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+
+// A kind keeps Component's own (empty) call when its member is still Component's. A call the kind
+// hides from view counts as overridden, so nothing is ever left out by mistake.
+template <class T>
+concept KeepsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept KeepsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+    return static_cast<std::uint8_t>((KeepsFixedUpdate<T> ? 0 : kFixedUpdateCall) |
+                                     (KeepsUpdate<T> ? 0 : kUpdateCall) |
+                                     (KeepsLateUpdate<T> ? 0 : kLateUpdateCall));
+}
 
 }  // namespace engine

@@ -31,6 +31,7 @@ void GameObject::SetTag(const std::string& tag) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->rank_ = nextRank_++;
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_.OnComponentAdded(ref);
@@ -41,13 +42,13 @@ void GameObject::Remove(Component& c) {
     if (c.enabled_ && c.awoken_) c.OnDisable();
     c.enabled_ = false;
     c.removed_ = true;
+    scene_.OnComponentRemoved(c);
     if (c.awoken_) c.OnDestroy();
 }
 
 void GameObject::CollectRemoved() {
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](const std::unique_ptr<Component>& c) { return c->removed_; }),
-                      components_.end());
+    holdsRemoved_ = false;
+    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->removed_; });
 }
 
 }  // namespace engine

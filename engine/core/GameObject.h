@@ -37,6 +37,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->calls_ = FrameCallsOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -65,11 +66,12 @@ public:
     void Remove(Component& c);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Frees removed components; the scene calls this between frames.
-    void CollectRemoved();
 
 private:
+    friend class Scene;
     void Attach(std::unique_ptr<Component> c);
+    // Frees removed components; the scene calls this between frames.
+    void CollectRemoved();
 
     Scene& scene_;
     std::uint64_t serial_;
@@ -77,6 +79,8 @@ private:
     std::string tag_ = "Untagged";
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t nextRank_ = 0;
+    bool holdsRemoved_ = false;  // the scene has it on its list to collect
 };
 
 }  // namespace engine

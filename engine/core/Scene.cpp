@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
@@ -8,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -17,6 +19,11 @@ namespace {
 // A frame longer than this is cut short, so a stall does not make physics run hundreds of steps.
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 const std::vector<GameObject*> kNoObjects;
+
+using RealClock = std::chrono::steady_clock;
+double SecondsSince(RealClock::time_point start) {
+    return std::chrono::duration<double>(RealClock::now() - start).count();
+}
 }  // namespace
 
 Scene::Scene(const ComponentRegistry& registry, Platform platform, SimulationMaker makePhysics)
@@ -31,6 +38,9 @@ Scene::Scene(const ComponentRegistry& registry, Platform platform, SimulationMak
       physics_(&simulation_->world()) {}
 
 Scene::~Scene() {
+    // What the objects' OnDestroy switches now is never called again, and the lists would only
+    // meet components already freed.
+    ending_ = true;
     routines_.clear();
     // Children first would not matter for correctness, but the physics world must outlive bodies.
     objects_.clear();
@@ -88,6 +98,7 @@ void Scene::OnRetagged(GameObject& o, const std::string& oldTag) {
 }
 
 void Scene::OnComponentAdded(Component& c) {
+    if (c.enabled_) ListCalls(c);
     if (!begun_) return;  // Begin wakes and starts everything created before it
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -134,15 +145,43 @@ void Scene::StartPending() {
     }
 }
 
-template <class Fn>
-void Scene::ForEachEnabled(Fn&& fn) {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
-        for (std::size_t j = 0; j < o.components().size(); ++j) {
-            Component& c = *o.components()[j];
-            if (c.enabled_ && c.started_ && !c.removed_) fn(c);
-        }
+void Scene::ListCalls(Component& c) {
+    if (ending_) return;
+    if (c.calls_ & kFixedUpdateCall) fixedUpdates_.Add(c);
+    if (c.calls_ & kUpdateCall) updates_.Add(c);
+    if (c.calls_ & kLateUpdateCall) lateUpdates_.Add(c);
+}
+
+void Scene::OnEnabledChanged(Component& c) {
+    if (c.enabled_)
+        ListCalls(c);
+    else if (c.listed_)
+        callListsStale_ = true;
+}
+
+void Scene::OnComponentRemoved(Component& c) {
+    if (ending_) return;
+    if (c.listed_) callListsStale_ = true;
+    GameObject& o = c.gameObject();
+    if (!o.holdsRemoved_) {
+        o.holdsRemoved_ = true;
+        holdingRemoved_.push_back(&o);
     }
+}
+
+void Scene::CollectRemoved() {
+    // The lists first: they must not keep a component that is about to be freed.
+    if (callListsStale_) {
+        fixedUpdates_.Prune();
+        updates_.Prune();
+        lateUpdates_.Prune();
+        callListsStale_ = false;
+    }
+    // In creation order, as the components' destructors always ran.
+    std::sort(holdingRemoved_.begin(), holdingRemoved_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
+    for (GameObject* o : holdingRemoved_) o->CollectRemoved();
+    holdingRemoved_.clear();
 }
 
 std::size_t Scene::runningRoutines() const {
@@ -154,7 +193,18 @@ void Scene::StartRoutine(Routine r) {
     routines_.push_back(std::move(r));
 }
 
-void Scene::Frame(float unscaledSeconds) {
+void Scene::StepPhysics(float seconds, FrameTimes* times) {
+    if (!times) {
+        simulation_->Step(seconds);
+        return;
+    }
+    const RealClock::time_point start = RealClock::now();
+    simulation_->Step(seconds);
+    times->physicsSeconds += SecondsSince(start);
+}
+
+void Scene::Frame(float unscaledSeconds, FrameTimes* times) {
+    const RealClock::time_point start = times ? RealClock::now() : RealClock::time_point{};
     if (!begun_) Begin();
     time_.BeginFrame(std::min(unscaledSeconds, kMaxFrameSeconds));
     StartPending();
@@ -164,11 +214,11 @@ void Scene::Frame(float unscaledSeconds) {
     while (fixedAccumulator_ >= time_.fixedDeltaTime() - 1e-7f) {
         float step = time_.fixedDeltaTime();
         fixedAccumulator_ -= step;
-        ForEachEnabled([](Component& c) { c.FixedUpdate(); });
-        simulation_->Step(step);
+        fixedUpdates_.Run(&Component::FixedUpdate);
+        StepPhysics(step, times);
     }
 
-    ForEachEnabled([](Component& c) { c.Update(); });
+    updates_.Run(&Component::Update);
 
     // Routines started during this pass wait for the next frame.
     std::vector<Routine> running;
@@ -176,8 +226,12 @@ void Scene::Frame(float unscaledSeconds) {
     for (auto& r : running)
         if (r.Step()) routines_.push_back(std::move(r));
 
-    ForEachEnabled([](Component& c) { c.LateUpdate(); });
-    for (auto& o : objects_) o->CollectRemoved();
+    lateUpdates_.Run(&Component::LateUpdate);
+    CollectRemoved();
+    if (times) {
+        ++times->frames;
+        times->seconds += SecondsSince(start);
+    }
 }
 
 }  // namespace engine

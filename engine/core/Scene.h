@@ -1,6 +1,7 @@
 #pragma once
 // The scene: owns the objects and everything a component may reach (time, random numbers, the
-// calendar, the log, input, screen, audio, resources, physics and the platform services).
+// calendar, the log, input, screen, audio, resources, the physics world its builder has it make,
+// and the platform services).
 // No globals: two scenes can run side by side in one process. Waking, starting and stepping it
 // is the runner's business (engine/core/SceneRunner.h), not a component's.
 #include <memory>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +25,7 @@ namespace engine {
 class Application;
 class AudioMixer;
 class ComponentRegistry;
+struct FrameTimes;
 class Input;
 class PhysicsWorld;
 class Resources;
@@ -70,13 +73,16 @@ private:
     friend class GameObject;
     friend class Component;
     void Begin();
-    void Frame(float unscaledSeconds);
+    void Frame(float unscaledSeconds, FrameTimes* times);
+    void StepPhysics(float seconds, FrameTimes* times);
     void OnComponentAdded(Component& c);
+    void OnEnabledChanged(Component& c);
+    void OnComponentRemoved(Component& c);
+    void ListCalls(Component& c);
+    void CollectRemoved();
     void OnRenamed(GameObject& o, const std::string& oldName);
     void OnRetagged(GameObject& o, const std::string& oldTag);
     void StartPending();
-    template <class Fn>
-    void ForEachEnabled(Fn&& fn);
     static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
                         const std::string& key, GameObject& o);
 
@@ -98,9 +104,17 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> pendingStart_;
+    // What a frame visits: the enabled components of each per-frame call, and the objects that
+    // have removed components to free.
+    CallList fixedUpdates_{kFixedUpdateCall};
+    CallList updates_{kUpdateCall};
+    CallList lateUpdates_{kLateUpdateCall};
+    bool callListsStale_ = false;  // a listed component was disabled or removed since the last prune
+    std::vector<GameObject*> holdingRemoved_;
     std::vector<Routine> routines_;
     float fixedAccumulator_ = 0;
     bool begun_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace engine

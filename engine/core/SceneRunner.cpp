@@ -9,7 +9,7 @@ void SceneRunner::Begin() {
 }
 
 void SceneRunner::Frame(float unscaledSeconds) {
-    scene_.Frame(unscaledSeconds);
+    scene_.Frame(unscaledSeconds, times_);
 }
 
 }  // namespace engine

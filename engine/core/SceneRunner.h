@@ -9,9 +9,20 @@ namespace engine {
 
 class Scene;
 
+// Where measured frames spent their real time, summed (benchmarks, --bench-frames): what is not
+// the physics steps is the game's own logic. Measuring reads the clock twice a frame and twice a
+// physics step; an unmeasured frame reads it not at all.
+struct FrameTimes {
+    int frames = 0;
+    double seconds = 0;         // inside Frame
+    double physicsSeconds = 0;  // of that, in the physics steps
+    double LogicSecondsPerFrame() const { return frames > 0 ? (seconds - physicsSeconds) / frames : 0; }
+};
+
 class SceneRunner {
 public:
-    explicit SceneRunner(Scene& scene) : scene_(scene) {}
+    // Frames add their times to `times` when it is given.
+    explicit SceneRunner(Scene& scene, FrameTimes* times = nullptr) : scene_(scene), times_(times) {}
 
     // Awake everything, then Start in the start order; once (later calls do nothing).
     void Begin();
@@ -22,6 +33,7 @@ public:
 
 private:
     Scene& scene_;
+    FrameTimes* times_;
 };
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
 }
 
 void PhysicsWorld::Impl::Restart() {
+    MakeWaiting();
     const btVector3 gravity = world_.getGravity();
     for (auto& body : bodies_) body.Detach();
     // The Bullet parts are made again in their own storage, so the bodies' references to the world
@@ -72,17 +73,39 @@ void PhysicsWorld::Impl::Refresh(GameObject& object, const Component* leaving) {
         bodies_.emplace_back(object, world_, scene_.log());
         it = byObject_.emplace(&object, std::prev(bodies_.end())).first;
     }
-    if (it->second->Rebuild(leaving)) return;
-    bodies_.erase(it->second);
-    byObject_.erase(it);
+    if (leaving) {
+        Rebuild(it, leaving);
+    } else if (!it->second->waiting()) {
+        it->second->MarkWaiting();
+        waiting_.push_back(&object);
+    }
 }
 
-physics::ObjectBody* PhysicsWorld::Impl::Find(const GameObject& object) const {
+void PhysicsWorld::Impl::Rebuild(BodyEntry entry, const Component* leaving) {
+    if (entry->second->Rebuild(leaving)) return;
+    bodies_.erase(entry->second);
+    byObject_.erase(entry);
+}
+
+physics::ObjectBody* PhysicsWorld::Impl::Find(const GameObject& object) {
     auto it = byObject_.find(&object);
+    if (it == byObject_.end()) return nullptr;
+    if (!it->second->waiting()) return &*it->second;
+    Rebuild(it, nullptr);
+    it = byObject_.find(&object);
     return it == byObject_.end() ? nullptr : &*it->second;
 }
 
+void PhysicsWorld::Impl::MakeWaiting() {
+    for (const GameObject* object : waiting_) {
+        auto it = byObject_.find(object);
+        if (it != byObject_.end() && it->second->waiting()) Rebuild(it, nullptr);
+    }
+    waiting_.clear();
+}
+
 void PhysicsWorld::Impl::Step(float seconds) {
+    MakeWaiting();
     for (auto& body : bodies_) body.FollowTransform();
     world_.StepExactly(seconds, std::max(1, static_cast<int>(std::ceil(seconds / kLongestSubstep - 1e-3f))));
 
@@ -133,10 +156,12 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 }
 
 std::optional<SurfaceHit> PhysicsWorld::FirstStaticHit(Vector3 from, Vector3 to) const {
+    impl_->MakeWaiting();
     return FirstHit(impl_->world(), from, to, physics::kStaticGroup);
 }
 
 std::optional<SurfaceHit> PhysicsWorld::FirstSolidHit(Vector3 from, Vector3 to) const {
+    impl_->MakeWaiting();
     return FirstHit(impl_->world(), from, to,
                     physics::kStaticGroup | physics::kDynamicGroup | physics::kKinematicGroup);
 }

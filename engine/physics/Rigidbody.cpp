@@ -101,11 +101,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::Sleep() {
-    if (btRigidBody* body = DynamicBodyOf(*this)) {
-        body->setLinearVelocity(btVector3(0, 0, 0));
-        body->setAngularVelocity(btVector3(0, 0, 0));
-        body->setActivationState(ISLAND_SLEEPING);
-    }
+    if (!enabled() || removed()) return;
+    if (physics::ObjectBody* body = scene().physics().impl().Find(gameObject())) body->Sleep();
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -4,21 +4,14 @@
 #include <unordered_set>
 
 #include "engine/core/Scene.h"
+#include "engine/scene/internal/RecordedLoad.h"
 #include "engine/scene/internal/ResourceReader.h"
-#include "engine/scene/internal/SceneBuilder.h"
-#include "engine/scene/internal/SourceFile.h"
 
 namespace engine {
 
-using namespace scenedata;
+namespace scenedata {
 
 namespace {
-
-struct IncludedFile {
-    SourceFile file;
-    const Json* parent = nullptr;  // an object reference, when the file's objects go under one
-    DataSite parentSite;
-};
 
 std::string JoinPath(const std::string& dir, const std::string& relative) {
     return (std::filesystem::path(dir) / relative).string();
@@ -76,10 +69,9 @@ std::vector<IncludedFile> ReadIncludes(const SourceFile& root, const std::string
 }
 
 void AddDefinitions(const SourceFile& f, Scene& scene, SceneBuilder& builder) {
-    DataSite top = DataSite::Root(f);
-    if (auto r = f.root.find("resources"); r != f.root.end())
-        ReadResources(*r, top.Key("resources"), scene.resources());
-    if (auto t = f.root.find("templates"); t != f.root.end()) builder.AddTemplates(*t, top.Key("templates"));
+    AddResources(f, scene);
+    if (auto t = f.root.find("templates"); t != f.root.end())
+        builder.AddTemplates(*t, DataSite::Root(f).Key("templates"));
 }
 
 void AddObjects(const SourceFile& f, SceneBuilder& builder, GameObject* parent) {
@@ -87,13 +79,25 @@ void AddObjects(const SourceFile& f, SceneBuilder& builder, GameObject* parent) 
         builder.AddObjects(*o, DataSite::Root(f).Key("objects"), parent);
 }
 
-void LoadRoot(Scene& scene, const std::string& assetsDir, const SourceFile& root) {
+}  // namespace
+
+void AddResources(const SourceFile& f, Scene& scene) {
+    if (auto r = f.root.find("resources"); r != f.root.end())
+        ReadResources(*r, DataSite::Root(f).Key("resources"), scene.resources());
+}
+
+void ExpectFreshScene(const Scene& scene) {
     if (!scene.objects().empty() || scene.begun())
         throw std::invalid_argument("LoadScene needs a fresh scene: no object yet and not begun");
+}
+
+void LoadRecorded(Scene& scene, const std::string& assetsDir, SceneRecording::Data& data) {
+    ExpectFreshScene(scene);
+    const SourceFile& root = data.root;
     ExpectObject(root.root, DataSite::Root(root));
     CheckKeys(root.root, DataSite::Root(root), {"resources", "templates", "objects", "include"});
-    std::vector<IncludedFile> included = ReadIncludes(root, assetsDir);
-    for (const IncludedFile& inc : included) {
+    data.included = ReadIncludes(root, assetsDir);
+    for (const IncludedFile& inc : data.included) {
         ExpectObject(inc.file.root, DataSite::Root(inc.file));
         CheckKeys(inc.file.root, DataSite::Root(inc.file), {"resources", "templates", "objects"});
     }
@@ -101,23 +105,27 @@ void LoadRoot(Scene& scene, const std::string& assetsDir, const SourceFile& root
     // Definitions of every file come first, so any file may use a template of any other.
     SceneBuilder builder(scene);
     AddDefinitions(root, scene, builder);
-    for (const IncludedFile& inc : included) AddDefinitions(inc.file, scene, builder);
+    for (const IncludedFile& inc : data.included) AddDefinitions(inc.file, scene, builder);
 
     AddObjects(root, builder, nullptr);
-    for (const IncludedFile& inc : included)
+    for (const IncludedFile& inc : data.included)
         AddObjects(inc.file, builder, inc.parent ? &builder.Resolve(*inc.parent, inc.parentSite) : nullptr);
     builder.ApplyFields();
+    data.registry = &scene.registry();
+    data.objects = builder.TakePlans();
 }
 
-}  // namespace
+}  // namespace scenedata
 
 void LoadScene(Scene& scene, const std::string& assetsDir, const std::string& file) {
-    LoadRoot(scene, assetsDir, ReadSourceFile(JoinPath(assetsDir, file)));
+    SceneRecording::Load(scene, assetsDir, file);
 }
 
 void LoadSceneText(Scene& scene, const std::string& assetsDir, const std::string& displayName,
                    std::string text) {
-    LoadRoot(scene, assetsDir, ParseSourceFile(displayName, std::move(text)));
+    SceneRecording::Data data;
+    data.root = scenedata::ParseSourceFile(displayName, std::move(text));
+    scenedata::LoadRecorded(scene, assetsDir, data);
 }
 
 }  // namespace engine

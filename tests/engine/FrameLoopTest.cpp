@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -40,6 +42,22 @@ private:
 
 // Starts after every Recorder, whatever the order of the objects.
 class LateStarter : public Recorder {};
+
+// Does `once` in its next Update, between the calls of the others.
+class Switcher : public Recorder {
+public:
+    std::function<void()> once;
+    void Update() override {
+        Recorder::Update();
+        if (once) std::exchange(once, nullptr)();
+    }
+};
+
+// Its Update is out of the engine's sight, and must be called all the same.
+class HiddenUpdate : public Component {
+private:
+    void Update() override { Recorder::sink->push_back(gameObject().name() + ".HiddenUpdate"); }
+};
 
 Routine Resume(const Time& time, Calls& calls) {
     for (;;) {
@@ -138,6 +156,49 @@ TEST(FrameLoop, ADisabledComponentIsWokenButNeverStartedOrUpdatedUntilEnabled) {
     off.SetEnabled(false);
     EXPECT_EQ(s.calls.back(), "a.OnDisable");
     EXPECT_TRUE(s.Frame(0.05f).empty());
+}
+
+TEST(FrameLoop, ComponentsSwitchedDuringAPassAreCalledAsTheyStandAtTheirTurnInCreationOrder) {
+    // Once with the switched components still on the lists from before, once after a frame has
+    // dropped them.
+    for (bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped from the lists" : "still on the lists");
+        LoopScene s;
+        Recorder& a = s.Add("a");
+        Switcher& sw = s.scene.CreateObject("s").AddComponent<Switcher>();
+        Recorder& b = s.Add("b");
+        Recorder& c = s.Add("c");
+        Recorder& d = s.Add("d");
+        engine::SceneRunner(s.scene).Begin();
+        s.Frame(0);
+        a.SetEnabled(false);
+        c.SetEnabled(false);
+        if (dropped) s.Frame(0);
+        sw.once = [&] {
+            a.SetEnabled(true);  // before the switcher: its Update waits for the next frame
+            c.SetEnabled(true);  // after it: called in this pass
+            b.SetEnabled(false);
+            d.gameObject().Remove(d);
+        };
+        EXPECT_EQ(s.Frame(0), (Calls{"s.Update", "a.OnEnable", "c.OnEnable", "b.OnDisable", "d.OnDisable",
+                                     "c.Update", "a.LateUpdate", "s.LateUpdate", "c.LateUpdate"}));
+        b.SetEnabled(true);
+        EXPECT_EQ(s.Frame(0), (Calls{"a.Update", "s.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                     "s.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    }
+}
+
+TEST(FrameLoop, AComponentAddedLaterIsCalledInItsObjectsPlaceAndAnUpdateOutOfSightStillRuns) {
+    LoopScene s;
+    GameObject& first = s.scene.CreateObject("first");
+    s.Add("second");
+    engine::SceneRunner(s.scene).Begin();
+    s.Frame(0);
+    first.AddComponent<HiddenUpdate>();
+    first.AddComponent<Recorder>();
+    s.Frame(0);  // they start
+    EXPECT_EQ(s.Frame(0), (Calls{"first.HiddenUpdate", "first.Update", "second.Update", "first.LateUpdate",
+                                 "second.LateUpdate"}));
 }
 
 TEST(Rotation, EulerTurnsAboutYThenXThenZAndSelfTurnsComposeOnTheRightWorldTurnsOnTheLeft) {

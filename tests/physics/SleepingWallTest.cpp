@@ -70,5 +70,15 @@ TEST_F(SleepingWallTest, APushPassesFromBrickToBrickThroughARowAsleep) {
     EXPECT_GT(row.back()->transform().position().x, last.x + 0.1f);
 }
 
+TEST_F(SleepingWallTest, ABodyPutToSleepRightAfterTheGameMovedItSleepsWhereItWasPut) {
+    GameObject& brick = AddBox("brick", {0, 0.25f, 0}, {1, 0.5f, 1}, 0.1f);
+    Run(0.5f);
+    brick.transform().SetPosition({0, 3, 0});
+    BodyOf(brick).Sleep();
+    Run(1);
+    ExpectNear(brick.transform().position(), {0, 3, 0}, 0);
+    EXPECT_TRUE(BodyOf(brick).IsSleeping());
+}
+
 }  // namespace
 }  // namespace physics_test

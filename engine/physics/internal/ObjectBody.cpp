@@ -63,6 +63,7 @@ void ObjectBody::Leave() {
 }
 
 bool ObjectBody::Rebuild(const Component* leaving) {
+    waiting_ = false;
     Leave();
     const Rigidbody* settings = EnabledRigidbody(object_, leaving);
     std::vector<const Collider*> solids;
@@ -223,6 +224,15 @@ void ObjectBody::FollowTransform() {
         syncedVersion_ = t.version();
     }
     if (body_) stepStart_ = body_->getWorldTransform().getOrigin();
+}
+
+void ObjectBody::Sleep() {
+    if (!dynamic_ || !body_) return;
+    // A pose the game has just set is taken now: taken at the next step, the jump would wake it.
+    FollowTransform();
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setActivationState(ISLAND_SLEEPING);
 }
 
 void ObjectBody::Teleport() {

@@ -33,10 +33,15 @@ public:
     // Makes everything again from the object's components, leaving out `leaving` (a component on its
     // way out). A dynamic body keeps its velocity. False when nothing of the object is left in the world.
     bool Rebuild(const Component* leaving);
+    // Changed since it was last made, and to be made again before the world steps.
+    bool waiting() const { return waiting_; }
+    void MarkWaiting() { waiting_ = true; }
     // Mass, drag, gravity and frozen axes of a dynamic body, which need no rebuild.
     void ApplySettings(const Rigidbody& settings);
     // Before a step: teleports to the transform if the game set it (or an ancestor) since the world last did.
     void FollowTransform();
+    // Stops a dynamic body where its transform now stands and puts it to sleep.
+    void Sleep();
     // After a step: a dynamic body's pose goes back to the transform.
     void WriteBack();
     // Out of the world and back in as it was (see PhysicsWorld::Restart); nothing is woken.
@@ -65,6 +70,7 @@ private:
     std::optional<BodyShape> shape_;
     // Kept across rebuilds, so that a dynamic body keeps its velocity through them.
     std::unique_ptr<btRigidBody> body_;
+    bool waiting_ = false;
     bool inWorld_ = false;
     bool detached_ = false;
     int group_ = 0;

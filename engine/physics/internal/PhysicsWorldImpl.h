@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ObjectBody.h"
@@ -23,9 +24,14 @@ struct PhysicsWorld::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    // Rebuilds the object's part of the world from its components, leaving out `leaving`.
+    // The object's part of the world is to be made again from its components. It is made when the
+    // world next steps or is asked, so a wall that is parked as soon as it is loaded never gets a
+    // body; a component on its way out (`leaving`) is taken out at once, as it may not outlive the call.
     void Refresh(GameObject& object, const Component* leaving = nullptr);
-    physics::ObjectBody* Find(const GameObject& object) const;
+    // The object's part of the world, made now if it was waiting; nothing when it has none.
+    physics::ObjectBody* Find(const GameObject& object);
+    // Makes every part that waits.
+    void MakeWaiting();
     void Step(float seconds);
     // See PhysicsWorld::Restart.
     void Restart();
@@ -36,14 +42,28 @@ private:
     // globals stay untouched: no contact callback (gContactAddedCallback and its kin are process-wide)
     // and no global tuning; what Bullet itself writes to globals are statistics counters only.
     struct Bullet {
-        btDefaultCollisionConfiguration configuration;
+        btDefaultCollisionConfiguration configuration{PoolSizes()};
         btCollisionDispatcher dispatcher{&configuration};
         btDbvtBroadphase broadphase;
         btSequentialImpulseConstraintSolver solver;
         physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
     };
 
+    // Bullet's pools hold 4096 contacts and 4096 pair algorithms, every one of them written to when
+    // the world is made (once per attempt, at the launch): 4 MB touched for walls that meet a few
+    // hundred contacts at most. Past its pool, Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+
+    using BodyEntry =
+        std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator>::iterator;
     void Configure(const btVector3& gravity);
+    // Rebuilds the entry's part leaving out `leaving`, and forgets the entry when nothing is left.
+    void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
 
     Scene& scene_;
@@ -53,6 +73,8 @@ private:
     // declared last, so that the bodies leave the world before it goes.
     std::list<physics::ObjectBody> bodies_;
     std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator> byObject_;
+    // In the order they were changed; an object may have left since.
+    std::vector<const GameObject*> waiting_;
 };
 
 }  // namespace engine

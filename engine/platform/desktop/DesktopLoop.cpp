@@ -31,6 +31,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     const bool paced = options.fixedFrameSeconds <= 0;
     const float seconds = paced ? FramePacer::FrameSeconds() : options.fixedFrameSeconds;
     FramePacer pacer;
+    FrameTimes times;
     int result = 0;
     const RealClock::time_point start = RealClock::now();
     pacer.Restart(start);
@@ -58,7 +59,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             }
             services.Tick(seconds);
             if (options.beforeFrame) options.beforeFrame(frame);
-            engine::SceneRunner(scene).Frame(seconds);
+            engine::SceneRunner(scene, options.benchFrames > 0 ? &times : nullptr).Frame(seconds);
             ++frame;
         }
         if (!running) break;
@@ -83,8 +84,9 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     }
     if (options.benchFrames > 0) {
         float total = SecondsBetween(start, RealClock::now());
-        std::printf("bench: %d frames in %.2f s: %.1f frames per second\n", frame, total,
-                    total > 0 ? static_cast<float>(frame) / total : 0.0f);
+        std::printf("bench: %d frames in %.2f s: %.1f frames per second, game logic %.3f ms a frame\n", frame,
+                    total, total > 0 ? static_cast<float>(frame) / total : 0.0f,
+                    times.LogicSecondsPerFrame() * 1000);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/internal/SceneBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/scene/internal/JsonFieldSource.h"
 #include "engine/ui/Button.h"
@@ -30,10 +32,13 @@ void SceneBuilder::AddTemplates(const Json& block, const DataSite& site) {
 void SceneBuilder::AddObjects(const Json& list, const DataSite& site, GameObject* parent) {
     ExpectArray(list, site);
     const std::string parentPath = PathOf(parent);
-    for (std::size_t i = 0; i < list.size(); ++i) AddObject(list[i], site.Index(i), parent, parentPath);
+    const auto place = std::find(built_.begin(), built_.end(), parent);
+    const std::size_t parentPlace =
+        place == built_.end() ? PlannedObject::kNoParent : static_cast<std::size_t>(place - built_.begin());
+    for (std::size_t i = 0; i < list.size(); ++i) AddObject(list[i], site.Index(i), parentPlace, parentPath);
 }
 
-void SceneBuilder::AddObject(const Json& entry, const DataSite& site, GameObject* parent,
+void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_t parent,
                              const std::string& parentPath) {
     ExpectObject(entry, site);
     DataSite unnamed = site;
@@ -54,23 +59,38 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, GameObject
         ApplyTemplate(plan, found->second);
     }
 
-    GameObject& o = scene_.CreateObject(name, parent);
-    if (!index_.Add(path, name, o)) here.Key("name").Fail("another object has the same path");
-    if (plan.tag) o.SetTag(*plan.tag);
-    o.transform().SetLocalPosition(plan.position.value_or(Vector3::zero()));
-    o.transform().SetLocalEulerAngles(plan.rotation.value_or(Vector3::zero()));
-    o.transform().SetLocalScale(plan.scale.value_or(Vector3::one()));
-    for (ComponentPlan& c : plan.components) {
-        Component& component = c.kind->create(o);
-        if (c.enabled == false) component.SetEnabled(false);
-        if (!c.fields.empty()) pending_.push_back({&component, here.owner, std::move(c.fields)});
-    }
+    const std::size_t place = plans_.size();
+    plans_.push_back({name, path, here.owner, parent, std::move(plan)});
+    if (!Build(plans_.back())) here.Key("name").Fail("another object has the same path");
 
     if (auto children = entry.find("children"); children != entry.end()) {
         DataSite list = here.Key("children");
         ExpectArray(*children, list);
-        for (std::size_t i = 0; i < children->size(); ++i) AddObject((*children)[i], list.Index(i), &o, path);
+        for (std::size_t i = 0; i < children->size(); ++i)
+            AddObject((*children)[i], list.Index(i), place, path);
     }
+}
+
+void SceneBuilder::Rebuild(const std::deque<PlannedObject>& plans) {
+    for (const PlannedObject& p : plans) Build(p);
+}
+
+GameObject* SceneBuilder::Build(const PlannedObject& planned) {
+    GameObject* parent = planned.parent == PlannedObject::kNoParent ? nullptr : built_[planned.parent];
+    GameObject& o = scene_.CreateObject(planned.name, parent);
+    built_.push_back(&o);
+    if (!index_.Add(planned.path, planned.name, o)) return nullptr;
+    const ObjectPlan& plan = planned.plan;
+    if (plan.tag) o.SetTag(*plan.tag);
+    o.transform().SetLocalPosition(plan.position.value_or(Vector3::zero()));
+    o.transform().SetLocalEulerAngles(plan.rotation.value_or(Vector3::zero()));
+    o.transform().SetLocalScale(plan.scale.value_or(Vector3::one()));
+    for (const ComponentPlan& c : plan.components) {
+        Component& component = c.kind->create(o);
+        if (c.enabled == false) component.SetEnabled(false);
+        if (!c.fields.empty()) pending_.push_back({&component, &planned.owner, &c.fields});
+    }
+    return &o;
 }
 
 GameObject& SceneBuilder::Resolve(const Json& reference, const DataSite& site) const {
@@ -78,10 +98,10 @@ GameObject& SceneBuilder::Resolve(const Json& reference, const DataSite& site) c
 }
 
 void SceneBuilder::ApplyFields() {
-    for (PendingFields& p : pending_)
-        for (const FieldPlan& f : p.fields) {
+    for (const PendingFields& p : pending_)
+        for (const FieldPlan& f : *p.fields) {
             DataSite site = f.site;
-            site.owner = p.owner;
+            site.owner = *p.owner;
             JsonFieldSource source(*f.value, site, index_, scene_.resources());
             (*f.setter)(*p.component, source);
             // A click would only log that nothing answers it: a button the player cannot use.
