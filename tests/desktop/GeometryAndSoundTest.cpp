@@ -69,3 +69,20 @@ TEST(SoundSynth, MakesEveryGameSoundAudibleAndWithinRange) {
         EXPECT_NEAR(it->second.back(), 0, 1e-3) << name << " ends without a click";
     }
 }
+
+TEST(MeshShapes, EachEdgeComesOnceWithTheNormalsOfTheFacesThatMeetThere) {
+    int folds = 0, flat = 0;
+    for (const MeshEdge& e : MeshEdges(*MakeMesh("box"))) {
+        float turn = Vector3::Dot(e.normal1, e.normal2);
+        folds += std::fabs(turn) < 1e-5f && std::fabs((e.b - e.a).magnitude() - 1) < 1e-5f;
+        flat += turn > 0.9999f;
+    }
+    EXPECT_EQ(folds, 12) << "a corner is three vertices, an edge still one";
+    EXPECT_EQ(flat, 6) << "the diagonals across the faces";
+    std::vector<MeshEdge> plane = MeshEdges(*MakeMesh("plane"));
+    int rim = 0;
+    for (const MeshEdge& e : plane) rim += Vector3::Dot(e.normal1, e.normal2) < -0.99f;
+    EXPECT_EQ(rim, 4) << "the open plane's rim always outlines it; its diagonal is flat";
+    for (const MeshEdge& e : MeshEdges(*MakeMesh("sphere")))
+        ASSERT_GT(Vector3::Dot(e.normal1, e.normal2), 0.9f) << "no seam or pole left open on the ball";
+}

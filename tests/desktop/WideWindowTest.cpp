@@ -2,6 +2,8 @@
 // stays inside its rectangle, and what waits parked beside it (the banners) is not seen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "WindowFixture.h"
 #include "WindowedGame.h"
 #include "engine/ui/Canvas.h"
@@ -9,13 +11,17 @@
 
 namespace {
 
-// How many sampled pixels of the columns [from, to) differ between the two pictures.
+// How many sampled pixels of the columns [from, to) differ between the two pictures. The one world
+// is drawn once straight into the window and once into the picture the window keeps, whose
+// blending may round the last bit the other way: a step of 2/255 is no interface.
 int Differing(const desktoptest::PngPixels& a, const desktoptest::PngPixels& b, int from, int to) {
+    constexpr float kRounding = 2.5f / 255;
     int differing = 0;
     for (int y = 0; y < a.height; y += 4)
         for (int x = from; x < to; x += 4) {
             engine::Color p = a.At(x, y), q = b.At(x, y);
-            differing += p.r != q.r || p.g != q.g || p.b != q.b;
+            differing += std::fabs(p.r - q.r) > kRounding || std::fabs(p.g - q.g) > kRounding ||
+                         std::fabs(p.b - q.b) > kRounding;
         }
     return differing;
 }

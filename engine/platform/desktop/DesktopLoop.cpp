@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/platform/desktop/BenchReport.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/FramePacer.h"
@@ -17,6 +18,10 @@ using RealClock = FramePacer::Clock;
 
 float SecondsBetween(RealClock::time_point a, RealClock::time_point b) {
     return std::chrono::duration<float>(b - a).count();
+}
+
+float MillisecondsSince(RealClock::time_point a) {
+    return SecondsBetween(a, RealClock::now()) * 1000;
 }
 }  // namespace
 
@@ -32,6 +37,10 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
     const float seconds = paced ? FramePacer::FrameSeconds() : options.fixedFrameSeconds;
     FramePacer pacer;
     FrameTimes times;
+    const bool bench = options.benchFrames > 0;
+    window.SetPassTiming(bench);
+    BenchReport report;
+    float gameMs = 0;
     int result = 0;
     const RealClock::time_point start = RealClock::now();
     pacer.Restart(start);
@@ -46,6 +55,7 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             continue;
         }
         bool away = false;
+        const RealClock::time_point gameStart = RealClock::now();
         // A display slower than the game gets several game frames per picture; each reads its own
         // input (the later ones find none), so a drag adds up the same either way.
         for (int i = 0; i < due && (limit == 0 || frame < limit); ++i) {
@@ -59,9 +69,10 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             }
             services.Tick(seconds);
             if (options.beforeFrame) options.beforeFrame(frame);
-            engine::SceneRunner(scene, options.benchFrames > 0 ? &times : nullptr).Frame(seconds);
+            engine::SceneRunner(scene, bench ? &times : nullptr).Frame(seconds);
             ++frame;
         }
+        gameMs = MillisecondsSince(gameStart);
         if (!running) break;
         if (away) {
             // The game stands still, and the time away does not count; a window uncovered meanwhile
@@ -80,13 +91,15 @@ int RunDesktopLoop(Scene& scene, DesktopWindow& window, DesktopServices& service
             scene.log().LogError("SCREENSHOT: cannot write " + options.screenshotPath);
             result = 1;
         }
+        const RealClock::time_point presentStart = RealClock::now();
         window.Present();
+        if (bench) report.Add(window.lastFrame(), gameMs, MillisecondsSince(presentStart));
     }
-    if (options.benchFrames > 0) {
+    if (bench) {
         float total = SecondsBetween(start, RealClock::now());
-        std::printf("bench: %d frames in %.2f s: %.1f frames per second, game logic %.3f ms a frame\n", frame,
-                    total, total > 0 ? static_cast<float>(frame) / total : 0.0f,
-                    times.LogicSecondsPerFrame() * 1000);
+        std::printf("bench: %d frames in %.2f s: %.1f frames per second, game logic %.3f ms a frame\n%s",
+                    frame, total, total > 0 ? static_cast<float>(frame) / total : 0.0f,
+                    times.LogicSecondsPerFrame() * 1000, report.Table().c_str());
     }
     return result;
 }

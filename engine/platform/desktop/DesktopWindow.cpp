@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -16,7 +18,8 @@
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
-#include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/PassClock.h"
+#include "engine/platform/desktop/internal/SubBufferPresent.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
 
@@ -37,6 +40,29 @@ struct SdlGlWindow {
     }
 };
 
+namespace {
+
+// Whether a swap copies the back buffer out and leaves it as it was, as software GL does (nothing
+// promises it): cleared to three shades in turn, each must still be there after its swap.
+bool SwapKeepsBackBuffer(SDL_Window* window) {
+    for (int i = 1; i <= 3; ++i) {
+        const int level = 5 * i;
+        const float shade = static_cast<float>(level) / 255;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(shade, shade, shade, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        unsigned char pixel[4] = {};
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        if (std::abs(pixel[0] - level) > 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 struct DesktopWindow::Impl {
     SdlGlWindow sdl;
     SDL_Window* window = nullptr;
@@ -48,7 +74,18 @@ struct DesktopWindow::Impl {
     DebugLog ownLog;  // until a scene is attached
     std::unique_ptr<gl::WorldRenderer> world;
     std::unique_ptr<gl::UiRenderer> ui;
-    gl::RenderTarget target;
+    gl::PassClock clock;
+    // The back buffer holds this frame's picture; a frame that changed nothing on screen is
+    // neither drawn nor swapped, and the window goes on showing the last one.
+    bool drawn = false;
+    bool redrawAll = true;  // the window was uncovered, resized or turned: draw even if nothing changed
+    // The swap copies the back buffer and leaves it as it was (software GL does, measured when the
+    // window opens): a frame whose interface changed in one place draws only that place again.
+    bool backBufferKept = false;
+    std::unique_ptr<gl::SubBufferPresent> subBuffer;
+    std::vector<gl::UiBox> shownParts;  // when the frame drew only these
+    int drawnWidth = 0, drawnHeight = 0;
+    ViewportFit drawnFit;
     TouchStream touches;
     std::shared_ptr<AudioOutput> audio;
     Vector2 pointer;  // drawable pixels, y up
@@ -75,6 +112,28 @@ struct DesktopWindow::Impl {
     ViewportFit OverlayFit() const {
         Vector2 d = Drawable();
         return ViewportFit::Of(1280, 720, d.x, d.y);
+    }
+
+    // The kept world into the window, and the interface over it (all of it, or only `part`).
+    void DrawPicture(const gl::UiChange* part) {
+        world->Keep(clock, stats);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        clock.Start();
+        if (part) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, world->picture().framebuffer());
+            glDisable(GL_SCISSOR_TEST);
+            for (const gl::UiBox& b : part->parts) {
+                int y0 = drawnHeight - b.y1, y1 = drawnHeight - b.y0;
+                glBlitFramebuffer(b.x0, y0, b.x1, y1, b.x0, y0, b.x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            world->picture().BlitToWindow(drawnFit, drawnWidth, drawnHeight);
+        }
+        clock.Lap(stats.passes.compose);
+        ui->Draw(part);
+        clock.Lap(stats.passes.interface);
+        drawn = true;
     }
     void Focus(bool on) {
         focused = on;
@@ -120,6 +179,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     if (SDL_GetWindowDisplayMode(impl->window, &mode) == 0 && mode.refresh_rate > 0)
         impl->refreshRate = mode.refresh_rate;
 
+    impl->backBufferKept = SwapKeepsBackBuffer(impl->window);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->subBuffer = std::make_unique<gl::SubBufferPresent>(driver && std::string(driver) == "x11");
     impl->world = std::make_unique<gl::WorldRenderer>(impl->ownLog);
     impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
@@ -170,6 +232,7 @@ bool DesktopWindow::PollInput(Scene& scene) {
                 scene.application().Quit();
                 break;
             case SDL_WINDOWEVENT:
+                w.redrawAll = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     bool on = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -242,32 +305,52 @@ bool DesktopWindow::PollInput(Scene& scene) {
 }
 
 void DesktopWindow::Render(Scene& scene) {
-    if (impl_->minimized) return;
     Impl& w = *impl_;
+    w.drawn = false;
+    w.shownParts.clear();
+    if (w.minimized) return;
     w.world->SetLog(scene.log());
     Vector2 d = w.Drawable();
     int dw = static_cast<int>(d.x), dh = static_cast<int>(d.y);
     int sw = scene.screen().width() > 0 ? scene.screen().width() : dw;
     int sh = scene.screen().height() > 0 ? scene.screen().height() : dh;
     ViewportFit fit = ViewportFit::Of(static_cast<float>(sw), static_cast<float>(sh), d.x, d.y);
-    if (sw == dw && sh == dh) {
-        // The usual case: the picture is the window, so it is drawn there without a copy.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        w.stats = w.world->Draw(scene, sw, sh);
-    } else {
-        w.target.Bind(sw, sh);
-        w.stats = w.world->Draw(scene, sw, sh);
-        w.target.BlitToWindow(fit, dw, dh);
-    }
-    w.ui->Draw(scene, overlays_, {dw, dh, fit, w.pointer});
+    w.stats = {};
+    const bool worldChanged = w.world->Prepare(scene, sw, sh, w.clock, w.stats);
+    const gl::UiChange ui = w.ui->Build(scene, overlays_, {dw, dh, fit, w.pointer});
     w.stats.fontAtlasBuilds = w.ui->fontAtlasBuilds();
+    const bool all = std::exchange(w.redrawAll, false) || dw != w.drawnWidth || dh != w.drawnHeight;
+    w.drawnWidth = dw;
+    w.drawnHeight = dh;
+    w.drawnFit = fit;
+    if (worldChanged && sw == dw && sh == dh) {
+        // The usual case while something moves: the world is drawn straight into the window,
+        // without a copy.
+        w.world->DrawInto(0, w.clock, w.stats);
+        w.clock.Start();
+        w.ui->Draw();
+        w.clock.Lap(w.stats.passes.interface);
+        w.drawn = true;
+    } else if (worldChanged || all || ui.all || (ui.any() && !w.backBufferKept)) {
+        w.DrawPicture(nullptr);
+    } else if (ui.any()) {
+        w.DrawPicture(&ui);
+        w.shownParts = ui.parts;
+    }
 }
 
 void DesktopWindow::Present() {
-    SDL_GL_SwapWindow(impl_->window);
+    if (impl_->drawn && !impl_->shownParts.empty() && impl_->subBuffer->available())
+        impl_->subBuffer->Show(impl_->shownParts, impl_->drawnHeight);
+    else if (impl_->drawn)
+        SDL_GL_SwapWindow(impl_->window);
+    impl_->drawn = false;
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& path) {
+    // A frame that changed nothing left the back buffer as it was; unless the swap keeps it, the
+    // picture is put there again.
+    if (!impl_->drawn && !impl_->backBufferKept && impl_->drawnWidth > 0) impl_->DrawPicture(nullptr);
     Vector2 d = impl_->Drawable();
     int w = static_cast<int>(d.x), h = static_cast<int>(d.y);
     if (w <= 0 || h <= 0) return false;
@@ -285,6 +368,10 @@ bool DesktopWindow::SaveScreenshot(const std::string& path) {
     return WritePng(path, w, h, topDown);
 }
 
+void DesktopWindow::SetPassTiming(bool on) {
+    impl_->clock.SetOn(on);
+}
+
 const FrameStats& DesktopWindow::lastFrame() const {
     return impl_->stats;
 }
@@ -296,6 +383,7 @@ bool DesktopWindow::drawing() const {
 bool DesktopWindow::TakeRepaint() {
     bool wanted = impl_->repaint && !impl_->minimized;
     impl_->repaint = false;
+    if (wanted) impl_->redrawAll = true;
     return wanted;
 }
 

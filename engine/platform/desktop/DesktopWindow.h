@@ -47,13 +47,18 @@ public:
     // Reads the window's events into the scene's input for the next frame. False once the game
     // was asked to quit (the close button, or the game itself).
     bool PollInput(Scene& scene);
-    // Draws the scene as it is into the back buffer; nothing while the window is minimised.
+    // Draws the scene as it is into the back buffer; nothing while the window is minimised, nor
+    // when the frame shows exactly what the last one showed (the world drawn again only when
+    // something in it changed, the interface over it only when either changed).
     void Render(Scene& scene);
-    // Shows the back buffer, paced by vsync where the display has it.
+    // Shows the back buffer when Render drew a new picture, paced by vsync where the display has it.
     void Present();
     // Writes the back buffer (call after Render, before Present) as a PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
 
+    // Times every drawing pass into lastFrame().passes, finishing the GL's work after each
+    // (for benchmarks: it keeps the processor from running ahead of the rasteriser).
+    void SetPassTiming(bool on);
     // What the last Render drew.
     const FrameStats& lastFrame() const;
 

@@ -1,8 +1,11 @@
 #include "engine/platform/desktop/MeshShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <utility>
 
 namespace engine {
 
@@ -88,7 +91,7 @@ MeshData Arrow() {
 }
 
 MeshData Sphere() {
-    constexpr int kRings = 14, kSegments = 24;
+    constexpr int kRings = 20, kSegments = 40;
     Builder b;
     std::vector<std::uint32_t> grid;
     for (int r = 0; r <= kRings; ++r) {
@@ -110,7 +113,7 @@ MeshData Sphere() {
 }
 
 MeshData Cylinder() {
-    constexpr int kSegments = 24;
+    constexpr int kSegments = 40;
     Builder b;
     const float h = 0.5f, radius = 0.5f;
     auto rim = [&](int s) {
@@ -132,6 +135,42 @@ MeshData Cylinder() {
 }
 
 }  // namespace
+
+std::vector<MeshEdge> MeshEdges(const MeshData& mesh) {
+    // Corners are matched by position (a box's corner is three vertices, one per face), rounded
+    // well below any mesh's detail.
+    auto key = [](Vector3 p) {
+        auto q = [](float v) { return static_cast<long long>(std::lround(v * 65536.0f)); };
+        return std::array<long long, 3>{q(p.x), q(p.y), q(p.z)};
+    };
+    std::map<std::pair<std::array<long long, 3>, std::array<long long, 3>>, std::size_t> found;
+    std::vector<MeshEdge> edges;
+    std::vector<int> sides;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vector3 p[3] = {mesh.vertices[mesh.indices[t]].position,
+                              mesh.vertices[mesh.indices[t + 1]].position,
+                              mesh.vertices[mesh.indices[t + 2]].position};
+        Vector3 face = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+        if (face.magnitude() < 1e-9f) continue;  // the points of the sphere's poles
+        face = face.normalized();
+        for (int e = 0; e < 3; ++e) {
+            Vector3 a = p[e], b = p[(e + 1) % 3];
+            auto ka = key(a), kb = key(b);
+            if (kb < ka) {
+                std::swap(ka, kb);
+                std::swap(a, b);
+            }
+            auto [at, added] = found.emplace(std::make_pair(ka, kb), edges.size());
+            if (added) {
+                edges.push_back({a, b, face, face * -1.0f});
+                sides.push_back(1);
+            } else if (sides[at->second]++ == 1) {
+                edges[at->second].normal2 = face;
+            }
+        }
+    }
+    return edges;
+}
 
 const std::vector<std::string>& MeshNames() {
     static const std::vector<std::string> kNames{"box", "sphere", "ramp", "cylinder", "plane", "arrow"};

@@ -25,6 +25,17 @@ struct MeshData {
     float boundingRadius = 0;            // around the origin, before scaling
 };
 
+// An edge of a mesh's surface with the outward normals of the two triangles that meet there (the
+// one triangle's normal reversed as the second, on an edge of an open mesh such as the plane):
+// the renderer finds from them where an edge is an outline or a fold, and smooths it there.
+struct MeshEdge {
+    Vector3 a, b;
+    Vector3 normal1, normal2;
+};
+
+// Every edge of the mesh once, however many vertices its corners were made of.
+std::vector<MeshEdge> MeshEdges(const MeshData& mesh);
+
 // The mesh of that name; nothing for a name the renderer does not know.
 std::optional<MeshData> MakeMesh(const std::string& name);
 // The names MakeMesh knows, in the order the renderer keeps them.

@@ -14,7 +14,7 @@
 #include "engine/platform/desktop/OverlayStack.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
-#include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/PassClock.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
 #include "engine/platform/web/WebAudio.h"
@@ -40,7 +40,8 @@ struct WebCanvas::Impl {
     DebugLog* log = nullptr;
     std::unique_ptr<gl::WorldRenderer> world;
     std::unique_ptr<gl::UiRenderer> ui;
-    gl::RenderTarget target;
+    gl::PassClock clock;  // never on: the page has no benchmark
+    int drawnWidth = 0, drawnHeight = 0;
     std::shared_ptr<WebAudio> audio;
     OverlayStack* overlays = nullptr;
     Scene* scene = nullptr;  // the one the page plays, told when the page is hidden or shown
@@ -225,15 +226,21 @@ void WebCanvas::Render(Scene& scene) {
     const int sw = scene.screen().width() > 0 ? scene.screen().width() : w.width;
     const int sh = scene.screen().height() > 0 ? scene.screen().height() : w.height;
     const ViewportFit fit = w.Fit(static_cast<float>(sw), static_cast<float>(sh));
-    if (sw == w.width && sh == w.height) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        w.world->Draw(scene, sw, sh);
+    FrameStats stats;
+    const bool worldChanged = w.world->Prepare(scene, sw, sh, w.clock, stats);
+    const bool interfaceChanged = w.ui->Build(scene, w.overlays, {w.width, w.height, fit, w.pointer}).any();
+    const bool resized = w.width != w.drawnWidth || w.height != w.drawnHeight;
+    w.drawnWidth = w.width;
+    w.drawnHeight = w.height;
+    // A frame that draws nothing leaves the page showing the last picture.
+    if (!worldChanged && !interfaceChanged && !resized) return;
+    if (worldChanged && sw == w.width && sh == w.height) {
+        w.world->DrawInto(0, w.clock, stats);
     } else {
-        w.target.Bind(sw, sh);
-        w.world->Draw(scene, sw, sh);
-        w.target.BlitToWindow(fit, w.width, w.height);
+        w.world->Keep(w.clock, stats);
+        w.world->picture().BlitToWindow(fit, w.width, w.height);
     }
-    w.ui->Draw(scene, w.overlays, {w.width, w.height, fit, w.pointer});
+    w.ui->Draw();
 }
 
 bool WebCanvas::visible() const {

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/internal/UiRenderer.h"
 
 #include "engine/platform/desktop/internal/GlProgram.h"
+#include "engine/platform/desktop/internal/UiBoxes.h"
 
 #include <imgui_impl_opengl3.h>
 
@@ -360,8 +361,8 @@ void UiRenderer::DrawOverlay(ImDrawList& list, const std::vector<OverlayItem>& i
     }
 }
 
-void UiRenderer::Draw(Scene& scene, const OverlayStack* overlays, const UiFrame& frame) {
-    if (frame.windowWidth <= 0 || frame.windowHeight <= 0) return;
+UiChange UiRenderer::Build(Scene& scene, const OverlayStack* overlays, const UiFrame& frame) {
+    if (frame.windowWidth <= 0 || frame.windowHeight <= 0) return {};
     ImGui::SetCurrentContext(context_);
     CollectGlyphs(scene, overlays);
     fonts_.Prepare();
@@ -399,9 +400,141 @@ void UiRenderer::Draw(Scene& scene, const OverlayStack* overlays, const UiFrame&
         w.list->PopClipRect();
     }
     if (top) DrawOverlay(*ImGui::GetForegroundDrawList(), top->Layout(), frame);
-
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    const ImDrawData& drawn = *ImGui::GetDrawData();
+    UiChange change = Compare(drawn);
+    kept_.resize(static_cast<std::size_t>(drawn.CmdListsCount));
+    for (int i = 0; i < drawn.CmdListsCount; ++i) {
+        const ImDrawList& list = *drawn.CmdLists[i];
+        KeptList& k = kept_[static_cast<std::size_t>(i)];
+        k.vertices.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+        k.indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
+        k.commands.assign(list.CmdBuffer.begin(), list.CmdBuffer.end());
+    }
+    keptBuilds_ = fonts_.builds();
+    keptSize_ = drawn.DisplaySize;
+    return change;
+}
+
+UiChange UiRenderer::Compare(const ImDrawData& drawn) const {
+    const UiChange all{true, {}};
+    if (keptBuilds_ != fonts_.builds() || keptSize_.x != drawn.DisplaySize.x ||
+        keptSize_.y != drawn.DisplaySize.y || kept_.size() != static_cast<std::size_t>(drawn.CmdListsCount))
+        return all;
+    auto sameCommand = [](const ImDrawCmd& a, const ImDrawCmd& b) {
+        return a.ClipRect.x == b.ClipRect.x && a.ClipRect.y == b.ClipRect.y && a.ClipRect.z == b.ClipRect.z &&
+               a.ClipRect.w == b.ClipRect.w && a.TextureId == b.TextureId && a.VtxOffset == b.VtxOffset &&
+               a.IdxOffset == b.IdxOffset && a.ElemCount == b.ElemCount && !a.UserCallback && !b.UserCallback;
+    };
+    auto sameVertex = [](const ImDrawVert& a, const ImDrawVert& b) {
+        return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+               a.col == b.col;
+    };
+    UiBoxes boxes;
+    for (int i = 0; i < drawn.CmdListsCount; ++i) {
+        const ImDrawList& list = *drawn.CmdLists[i];
+        const KeptList& k = kept_[static_cast<std::size_t>(i)];
+        // A change in what is drawn, not just where: the rectangles are not worth finding.
+        if (k.vertices.size() != static_cast<std::size_t>(list.VtxBuffer.Size) ||
+            k.commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size) ||
+            !std::equal(k.indices.begin(), k.indices.end(), list.IdxBuffer.begin(), list.IdxBuffer.end()) ||
+            !std::equal(k.commands.begin(), k.commands.end(), list.CmdBuffer.begin(), sameCommand))
+            return all;
+        for (const ImDrawCmd& cmd : list.CmdBuffer)
+            for (unsigned t = cmd.IdxOffset;
+                 t + 2 < cmd.IdxOffset + cmd.ElemCount && t + 2 < k.indices.size(); t += 3) {
+                unsigned at[3];
+                bool moved = false;
+                for (int c = 0; c < 3; ++c) {
+                    at[c] = cmd.VtxOffset + k.indices[t + static_cast<unsigned>(c)];
+                    if (at[c] >= k.vertices.size()) return all;
+                    moved = moved || !sameVertex(k.vertices[at[c]], list.VtxBuffer[static_cast<int>(at[c])]);
+                }
+                if (!moved) continue;
+                // Where the triangle was and where it is.
+                ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+                for (unsigned v : at)
+                    for (ImVec2 p : {k.vertices[v].pos, list.VtxBuffer[static_cast<int>(v)].pos}) {
+                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                    }
+                boxes.Add(lo, hi);
+            }
+    }
+    return {false, boxes.Done(drawn.DisplaySize)};
+}
+
+void UiRenderer::Draw(const UiChange* only) {
+    ImGui::SetCurrentContext(context_);
+    ImDrawData* drawn = ImGui::GetDrawData();
+    if (!drawn) return;
+    if (!only || only->all) {
+        ImGui_ImplOpenGL3_RenderDrawData(drawn);
+        return;
+    }
+    // Software GL transforms and sets up every triangle it is given, clipped or not: each part
+    // gets only the triangles that reach into it, so a corner's redraw costs that corner.
+    if (parts_.size() < static_cast<std::size_t>(drawn->CmdListsCount))
+        for (std::size_t i = parts_.size(); i < static_cast<std::size_t>(drawn->CmdListsCount); ++i)
+            parts_.push_back(std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData()));
+    std::vector<ImDrawList*> lists;
+    std::vector<int> renumbered;
+    for (const UiBox& part : only->parts) {
+        const ImVec4 box{static_cast<float>(part.x0), static_cast<float>(part.y0),
+                         static_cast<float>(part.x1), static_cast<float>(part.y1)};
+        lists.clear();
+        for (int i = 0; i < drawn->CmdListsCount; ++i) {
+            const ImDrawList& from = *drawn->CmdLists[i];
+            ImDrawList& to = *parts_[static_cast<std::size_t>(i)];
+            to.CmdBuffer.resize(0);
+            to.IdxBuffer.resize(0);
+            to.VtxBuffer.resize(0);
+            renumbered.assign(static_cast<std::size_t>(from.VtxBuffer.Size), -1);
+            for (const ImDrawCmd& cmd : from.CmdBuffer) {
+                ImDrawCmd kept = cmd;
+                kept.ClipRect = {std::max(cmd.ClipRect.x, box.x), std::max(cmd.ClipRect.y, box.y),
+                                 std::min(cmd.ClipRect.z, box.z), std::min(cmd.ClipRect.w, box.w)};
+                kept.VtxOffset = 0;
+                kept.IdxOffset = static_cast<unsigned>(to.IdxBuffer.Size);
+                if (kept.ClipRect.x >= kept.ClipRect.z || kept.ClipRect.y >= kept.ClipRect.w ||
+                    cmd.UserCallback)
+                    continue;
+                for (unsigned t = cmd.IdxOffset; t + 2 < cmd.IdxOffset + cmd.ElemCount; t += 3) {
+                    unsigned at[3];
+                    ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+                    bool inside = true;
+                    for (int c = 0; c < 3; ++c) {
+                        at[c] = cmd.VtxOffset + from.IdxBuffer[static_cast<int>(t) + c];
+                        inside = inside && at[c] < static_cast<unsigned>(from.VtxBuffer.Size);
+                        if (!inside) break;
+                        ImVec2 p = from.VtxBuffer[static_cast<int>(at[c])].pos;
+                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                    }
+                    if (!inside || hi.x < kept.ClipRect.x || lo.x > kept.ClipRect.z ||
+                        hi.y < kept.ClipRect.y || lo.y > kept.ClipRect.w)
+                        continue;
+                    for (unsigned v : at) {
+                        int& n = renumbered[v];
+                        if (n < 0) {
+                            n = to.VtxBuffer.Size;
+                            to.VtxBuffer.push_back(from.VtxBuffer[static_cast<int>(v)]);
+                        }
+                        to.IdxBuffer.push_back(static_cast<ImDrawIdx>(n));
+                    }
+                }
+                kept.ElemCount = static_cast<unsigned>(to.IdxBuffer.Size) - kept.IdxOffset;
+                if (kept.ElemCount > 0) to.CmdBuffer.push_back(kept);
+            }
+            if (!to.CmdBuffer.empty()) lists.push_back(&to);
+        }
+        if (lists.empty()) continue;
+        ImDrawData some = *drawn;
+        some.CmdLists = lists.data();
+        some.CmdListsCount = static_cast<int>(lists.size());
+        ImGui_ImplOpenGL3_RenderDrawData(&some);
+    }
 }
 
 }  // namespace engine::gl

@@ -29,6 +29,18 @@ struct OverlayItem;
 
 namespace engine::gl {
 
+// A rectangle of window pixels, y down: [x0, x1) by [y0, y1).
+struct UiBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// What of the window an interface frame changed: nothing, a few rectangles, or all of it.
+struct UiChange {
+    bool all = false;
+    std::vector<UiBox> parts;
+    bool any() const { return all || !parts.empty(); }
+};
+
 struct UiFrame {
     int windowWidth = 0, windowHeight = 0;  // drawable pixels
     ViewportFit screenFit;                  // the game's screen in the window
@@ -42,8 +54,13 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Draws into the bound framebuffer, which is the window's.
-    void Draw(Scene& scene, const OverlayStack* overlays, const UiFrame& frame);
+    // Lays out what the interface shows this frame and finds what differs from the last frame's
+    // (a frame that shows the same interface over the same world need not be drawn; one whose
+    // spinning coin turned need only draw the coin's square again).
+    UiChange Build(Scene& scene, const OverlayStack* overlays, const UiFrame& frame);
+    // Draws the last Build into the bound framebuffer, which is the window's; with `only`, just
+    // the parts of it inside those rectangles.
+    void Draw(const UiChange* only = nullptr);
     int fontAtlasBuilds() const { return fonts_.builds(); }
 
 private:
@@ -62,6 +79,17 @@ private:
     std::vector<GameObject*> canvases_;
     std::size_t objectsSeen_ = 0;
     std::unordered_map<const Text*, std::string> textsSeen_;
+    UiChange Compare(const ImDrawData& drawn) const;
+    // The last frame's draw lists, to find what this frame changed.
+    struct KeptList {
+        std::vector<ImDrawVert> vertices;
+        std::vector<ImDrawIdx> indices;
+        std::vector<ImDrawCmd> commands;
+    };
+    std::vector<KeptList> kept_;
+    int keptBuilds_ = -1;
+    std::vector<std::unique_ptr<ImDrawList>> parts_;  // a part's own triangles, one list per list
+    ImVec2 keptSize_{0, 0};
 };
 
 }  // namespace engine::gl

@@ -3,6 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::gl {
 
 namespace {
@@ -27,16 +30,22 @@ CameraView MakeCameraView(Vector3 position, Quaternion rotation, float fovDegree
 }
 
 glm::mat4 MakeLightViewProjection(glm::vec3 lightDirection, glm::vec3 center, float radius, int mapSize) {
+    constexpr float kRadiusStep = 4, kStepsPerRadius = 8;
     glm::vec3 d = glm::normalize(lightDirection);
     glm::vec3 up = std::abs(d.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    glm::mat4 view = glm::lookAt(center - d * radius * 2.0f, center, up);
-    glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f);
-    glm::mat4 viewProjection = projection * view;
-    glm::vec4 origin = viewProjection * glm::vec4(center, 1);
-    float texelsPerUnit = static_cast<float>(mapSize) / 2.0f;
-    glm::vec2 snapped = glm::round(glm::vec2(origin) * texelsPerUnit) / texelsPerUnit;
-    glm::mat4 shift = glm::translate(glm::mat4(1), glm::vec3(snapped - glm::vec2(origin), 0));
-    return shift * viewProjection;
+    // The centre may stand up to half a step off in two directions: the view is made that much
+    // wider, so the sphere asked for is always inside it.
+    float steady = std::ceil(radius / kRadiusStep) * kRadiusStep;
+    steady *= 1 / (1 - 0.5f * std::sqrt(2.0f) / kStepsPerRadius);
+    // Whole texels: a step of the centre moves the picture of what stands still by whole texels.
+    float texel = 2 * steady / static_cast<float>(mapSize);
+    float step = std::max(texel, std::round(steady / kStepsPerRadius / texel) * texel);
+    glm::mat3 axes = glm::transpose(glm::mat3(glm::lookAt(glm::vec3(0), d, up)));
+    glm::vec3 along = glm::transpose(axes) * center;
+    glm::vec3 snapped = axes * (glm::round(along / step) * step);
+    glm::mat4 view = glm::lookAt(snapped - d * steady * 2.0f, snapped, up);
+    glm::mat4 projection = glm::ortho(-steady, steady, -steady, steady, 0.0f, steady * 4.0f);
+    return projection * view;
 }
 
 glm::mat4 ModelMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -26,8 +26,10 @@ struct CameraView {
 CameraView MakeCameraView(Vector3 position, Quaternion rotation, float fovDegrees, float aspect,
                           float nearPlane, float farPlane);
 
-// An orthographic view along the light that covers a sphere of `radius` around `center`, moved
-// in whole shadow-map texels so the shadows do not crawl as the camera moves.
+// An orthographic view along the light that covers a sphere of `radius` around `center`. It
+// stands still while the centre moves within a step of an eighth of the radius (the radius is
+// taken in whole steps too), then jumps by whole steps, which are whole shadow-map texels: the
+// shadows never crawl, and the map needs drawing again only where something that casts moved.
 glm::mat4 MakeLightViewProjection(glm::vec3 lightDirection, glm::vec3 center, float radius, int mapSize);
 
 // The model matrix of a pose: translation, then rotation, then scale.

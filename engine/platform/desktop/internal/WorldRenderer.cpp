@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/desktop/MeshShapes.h"
 #include "engine/platform/desktop/internal/ViewMath.h"
+#include "engine/platform/desktop/internal/WorldLook.h"
 #include "engine/platform/desktop/internal/WorldShaders.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
@@ -33,14 +35,6 @@ constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothn
 constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
 
-// The look of the world: a bright, slightly warm day.
-const glm::vec3 kZenith{0.30f, 0.56f, 0.90f};
-const glm::vec3 kHorizon{0.80f, 0.90f, 0.98f};
-const glm::vec3 kGroundHaze{0.60f, 0.70f, 0.62f};
-const glm::vec3 kSunColor{0.60f, 0.57f, 0.50f};
-const glm::vec3 kSkyAmbient{0.60f, 0.64f, 0.72f};
-const glm::vec3 kGroundAmbient{0.50f, 0.47f, 0.42f};
-constexpr float kFogDensity = 0.0022f;
 const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
 
 // One mesh instance as the shaders take it: model matrix, colour, emission with smoothness.
@@ -67,6 +61,22 @@ void Flatten(std::vector<Instance>& instances, std::vector<float>& out) {
     for (const Instance& i : instances) out.insert(out.end(), i.data.begin(), i.data.end());
 }
 
+// The kept picture's depth as precise as the window's, so that the world drawn there and drawn
+// straight into the window decide every depth test alike (an edge's fin on its face, above all).
+GLenum WindowDepthFormat() {
+#ifdef __EMSCRIPTEN__
+    return GL_DEPTH_COMPONENT24;
+#else
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &bits);
+    return bits > 24                ? GL_DEPTH_COMPONENT32
+           : bits > 16 || bits == 0 ? GL_DEPTH_COMPONENT24
+                                    : GL_DEPTH_COMPONENT16;
+#endif
+}
+
 void Uniform(Program& p, const char* name, glm::vec3 v) {
     glUniform3f(p.Uniform(name), v.x, v.y, v.z);
 }
@@ -77,10 +87,18 @@ void Uniform(Program& p, const char* name, const glm::mat4& m) {
 
 }  // namespace
 
+// A corner of an edge's fin (see kEdgeVertex).
+struct FinVertex {
+    Vector3 a, b, normal1, normal2;
+    float along, across;
+};
+
 struct WorldRenderer::Mesh {
     GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
     GLsizei indexCount = 0;
     float radius = 0;
+    GLuint finVao = 0, finVertices = 0, finIndices = 0;
+    GLsizei finIndexCount = 0;
 
     explicit Mesh(const MeshData& data)
         : indexCount(static_cast<GLsizei>(data.indices.size())), radius(data.boundingRadius) {
@@ -101,6 +119,13 @@ struct WorldRenderer::Mesh {
                      static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &instances);
+        BindInstances();
+        MakeFins(data);
+        glBindVertexArray(0);
+    }
+    // Inputs 2 to 7 of the bound vertex array, one per instance: the model matrix, the colour,
+    // the emission.
+    void BindInstances() const {
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint i = 0; i < 6; ++i) {
             glEnableVertexAttribArray(2 + i);
@@ -108,9 +133,43 @@ struct WorldRenderer::Mesh {
                                   reinterpret_cast<const void*>(i * 4 * sizeof(float)));
             glVertexAttribDivisor(2 + i, 1);
         }
-        glBindVertexArray(0);
+    }
+    void MakeFins(const MeshData& data) {
+        std::vector<FinVertex> corners;
+        std::vector<std::uint32_t> order;
+        for (const MeshEdge& e : MeshEdges(data)) {
+            auto base = static_cast<std::uint32_t>(corners.size());
+            for (float along : {0.0f, 1.0f})
+                for (float across : {-1.0f, 1.0f})
+                    corners.push_back({e.a, e.b, e.normal1, e.normal2, along, across});
+            order.insert(order.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+        }
+        finIndexCount = static_cast<GLsizei>(order.size());
+        glGenVertexArrays(1, &finVao);
+        glBindVertexArray(finVao);
+        glGenBuffers(1, &finVertices);
+        glBindBuffer(GL_ARRAY_BUFFER, finVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(FinVertex)),
+                     corners.data(), GL_STATIC_DRAW);
+        const GLuint locations[] = {0, 1, 8, 9, 10};
+        const std::size_t offsets[] = {offsetof(FinVertex, a), offsetof(FinVertex, b),
+                                       offsetof(FinVertex, normal1), offsetof(FinVertex, normal2),
+                                       offsetof(FinVertex, along)};
+        for (std::size_t i = 0; i < std::size(locations); ++i) {
+            glEnableVertexAttribArray(locations[i]);
+            glVertexAttribPointer(locations[i], locations[i] == 10 ? 2 : 3, GL_FLOAT, GL_FALSE,
+                                  sizeof(FinVertex), reinterpret_cast<const void*>(offsets[i]));
+        }
+        glGenBuffers(1, &finIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, finIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(std::uint32_t)),
+                     order.data(), GL_STATIC_DRAW);
+        BindInstances();
     }
     ~Mesh() {
+        glDeleteBuffers(1, &finVertices);
+        glDeleteBuffers(1, &finIndices);
+        glDeleteVertexArrays(1, &finVao);
         glDeleteBuffers(1, &vertices);
         glDeleteBuffers(1, &indices);
         glDeleteBuffers(1, &instances);
@@ -125,23 +184,45 @@ struct WorldRenderer::Gathered {
     CameraView view;
     glm::mat4 lightViewProjection{1};
     glm::vec3 lightDirection = kDefaultLight;
-    std::vector<std::vector<Instance>> inView;    // per mesh
-    std::vector<std::vector<Instance>> inShadow;  // per mesh
+    std::vector<std::vector<Instance>> inView;  // per mesh
+    std::vector<ShadowPlan::Caster> casters;
+    std::vector<std::vector<float>> uploads;  // per mesh, what inView sends to the GPU
     std::vector<float> upload;
     std::vector<EmitterAt> emitters;
+    const std::vector<Particle>* drawn = nullptr;  // this frame's particles
+    ShadowPlan::Redraw redraw;                     // of the shadow map, still to be done
+    int width = 0, height = 0;
+    int shownWidth = 0, shownHeight = 0;
+};
+
+// Everything of a frame's world picture but its meshes and particles; the picture is kept while
+// this and they stay the same.
+struct WorldRenderer::Shown {
+    bool camera = false;
+    glm::mat4 viewProjection{0};
+    glm::vec3 position{0};
+    glm::vec3 light{0};
+    Color background;
+    bool sky = false;
+    bool operator==(const Shown&) const = default;
 };
 
 WorldRenderer::WorldRenderer(DebugLog& log)
     : log_(&log),
-      lit_("lit", kLitVertex, kLitFragment, log),
+      lit_("lit", (std::string(kLitShading) + kLitVertex).c_str(), kLitFragment, log),
+      edge_("edge", (std::string(kLitShading) + kEdgeVertex).c_str(),
+            (std::string("#define EDGE\n") + kLitFragment).c_str(), log),
       shadow_("shadow", kShadowVertex, kShadowFragment, log),
-      sky_("sky", kSkyVertex, kSkyFragment, log),
       particle_("particle", kParticleVertex, kParticleFragment, log),
-      gathered_(std::make_unique<Gathered>()) {
+      sky_(log),
+      gathered_(std::make_unique<Gathered>()),
+      shown_(std::make_unique<Shown>()),
+      picture_(WindowDepthFormat()),
+      shadowPlan_(kShadowMapSize) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
     gathered_->inView.resize(meshes_.size());
-    gathered_->inShadow.resize(meshes_.size());
-    glGenVertexArrays(1, &emptyVao_);
+    gathered_->uploads.resize(meshes_.size());
+    shownUploads_.resize(meshes_.size());
 
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -188,12 +269,11 @@ WorldRenderer::~WorldRenderer() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
-    glDeleteVertexArrays(1, &emptyVao_);
 }
 
 void WorldRenderer::Gather(Scene& scene, Gathered& g) {
     for (auto& list : g.inView) list.clear();
-    for (auto& list : g.inShadow) list.clear();
+    g.casters.clear();
     g.emitters.clear();
     const Frustum view(g.view.viewProjection);
     const Frustum light(g.lightViewProjection);
@@ -225,9 +305,10 @@ void WorldRenderer::Gather(Scene& scene, Gathered& g) {
             if (!seen && !casts) continue;
             glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
             const Material& material = renderer->material ? *renderer->material : kUnpainted;
-            float distance = glm::length(ToGlm(position) - g.view.position);
+            // Near to far, and the big ones (the ground, the track) after what stands on them.
+            float distance = glm::length(ToGlm(position) - g.view.position) + radius;
             if (seen) g.inView[index].push_back(MakeInstance(distance, model, material));
-            if (casts) g.inShadow[index].push_back(MakeInstance(distance, model, material));
+            if (casts) g.casters.push_back({renderer, index, model, ToGlm(position), radius});
         }
     }
 }
@@ -243,28 +324,38 @@ void WorldRenderer::DrawInstances(Mesh& mesh, const std::vector<float>& instance
     ++counts.drawCalls;
 }
 
-void WorldRenderer::DrawShadows(Gathered& g, FrameStats& counts) {
+void WorldRenderer::DrawShadows(Gathered& g, const ShadowPlan::Redraw& redraw, FrameStats& counts) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (!shadow_.valid()) return;
-    // Only the faces turned away from the sun: a lit face then never shades itself, so the depth
-    // bias can be tiny and a shadow starts right where its brick or ball meets the ground. The
-    // light's view does not mirror, so front faces wind counter-clockwise.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    glFrontFace(GL_CCW);
-    shadow_.Use();
-    Uniform(shadow_, "uLightViewProjection", g.lightViewProjection);
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        Flatten(g.inShadow[i], g.upload);
-        DrawInstances(*meshes_[i], g.upload, counts);
+    if (!redraw.whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(redraw.x0, redraw.y0, redraw.x1 - redraw.x0, redraw.y1 - redraw.y0);
     }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (shadow_.valid()) {
+        // Only the faces turned away from the sun: a lit face then never shades itself, so the
+        // depth bias can be tiny and a shadow starts right where its brick or ball meets the
+        // ground. The light's view does not mirror, so front faces wind counter-clockwise.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        glFrontFace(GL_CCW);
+        shadow_.Use();
+        Uniform(shadow_, "uLightViewProjection", g.lightViewProjection);
+        for (std::size_t i = 0; i < meshes_.size(); ++i) {
+            g.upload.clear();
+            for (const ShadowPlan::Caster& c : g.casters)
+                if (c.mesh == i && shadowPlan_.Touches(redraw, c)) {
+                    const float* p = glm::value_ptr(c.model);
+                    g.upload.insert(g.upload.end(), p, p + 16);
+                    g.upload.resize(g.upload.size() + (kInstanceFloats - 16));
+                }
+            DrawInstances(*meshes_[i], g.upload, counts);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& counts) {
-    const std::vector<Particle>& drawn = particles_.Update(g.emitters, scene.time().time());
-    counts.particles = static_cast<int>(drawn.size());
+void WorldRenderer::DrawParticles(const std::vector<Particle>& drawn, const Gathered& g, FrameStats& counts) {
     if (drawn.empty() || !particle_.valid()) return;
     particle_.Use();
     Uniform(particle_, "uViewProjection", g.view.viewProjection);
@@ -297,17 +388,74 @@ void WorldRenderer::DrawParticles(Scene& scene, const Gathered& g, FrameStats& c
     glDisable(GL_BLEND);
 }
 
-FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
-    FrameStats counts;
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+void WorldRenderer::UseLit(Program& p, const Gathered& g) {
+    p.Use();
+    Uniform(p, "uViewProjection", g.view.viewProjection);
+    Uniform(p, "uLightViewProjection", g.lightViewProjection);
+    Uniform(p, "uLightDirection", g.lightDirection);
+    Uniform(p, "uSunColor", kSunColor);
+    Uniform(p, "uSkyAmbient", kSkyAmbient);
+    Uniform(p, "uGroundAmbient", kGroundAmbient);
+    Uniform(p, "uCameraPosition", g.view.position);
+    Uniform(p, "uCameraForward", g.view.forward);
+    Uniform(p, "uFogColor", kHorizon);
+    glUniform1f(p.Uniform("uFogDensity"), kFogDensity);
+    glUniform1i(p.Uniform("uShadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+}
+
+void WorldRenderer::DrawEdges(const Gathered& g, FrameStats& counts) {
+    if (!edge_.valid()) return;
+    UseLit(edge_, g);
+    glUniform2f(edge_.Uniform("uViewport"), static_cast<float>(g.width), static_cast<float>(g.height));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Drawn a little towards the eye, so a fin is not lost in the faces it lies on; anything
+    // standing in front of the edge still hides it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        const std::vector<float>& instances = shownUploads_[i];
+        if (instances.empty()) continue;
+        Mesh& mesh = *meshes_[i];
+        // The lit pass left this frame's instances in the mesh's buffer.
+        glBindVertexArray(mesh.finVao);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.finIndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instances.size() / kInstanceFloats));
+        ++counts.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+bool WorldRenderer::Unchanged(const Shown& shown, Gathered& g, bool particles) {
+    bool same = shown == *shown_ && !particles && !hadParticles_;
+    for (std::size_t i = 0; i < meshes_.size() && same; ++i) same = g.uploads[i] == shownUploads_[i];
+    *shown_ = shown;
+    hadParticles_ = particles;
+    for (std::size_t i = 0; i < meshes_.size(); ++i) std::swap(shownUploads_[i], g.uploads[i]);
+    return same;
+}
+
+bool WorldRenderer::Prepare(Scene& scene, int width, int height, PassClock& clock, FrameStats& counts) {
     Gathered& g = *gathered_;
     g.camera = DrawingCamera(scene);
-    if (!g.camera || width <= 0 || height <= 0) {
-        const Color bg = Camera{}.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return counts;
+    g.width = width;
+    g.height = height;
+    const bool resized = width != g.shownWidth || height != g.shownHeight;
+    g.shownWidth = width;
+    g.shownHeight = height;
+    clock.Start();
+    g.drawn = nullptr;
+    if (!g.camera) {
+        for (auto& upload : g.uploads) upload.clear();
+        g.redraw = {};
+        const bool same = Unchanged(Shown{}, g, false) && !resized;
+        if (!same) pictureKept_ = false;
+        return !same;
     }
     const Transform& eye = g.camera->transform();
     g.view = MakeCameraView(eye.position(), eye.rotation(), g.camera->fieldOfView,
@@ -324,16 +472,59 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
                              kLeastShadowReach, kMostShadowReach);
     g.lightViewProjection = MakeLightViewProjection(g.lightDirection, looked, reach, kShadowMapSize);
     Gather(scene, g);
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        counts.meshesDrawn += static_cast<int>(g.inView[i].size());
+        Flatten(g.inView[i], g.uploads[i]);
+    }
+    g.drawn = &particles_.Update(g.emitters, scene.time().time());
+    counts.particles = static_cast<int>(g.drawn->size());
+    g.redraw = shadowPlan_.Next(g.lightViewProjection, g.casters);
+    const Shown shown{true,
+                      g.view.viewProjection,
+                      g.view.position,
+                      g.lightDirection,
+                      g.camera->backgroundColor,
+                      g.camera->clearToSky};
+    const bool same = Unchanged(shown, g, !g.drawn->empty()) && !resized && !g.redraw.any();
+    clock.Lap(counts.passes.gather);
+    if (!same) pictureKept_ = false;
+    return !same;
+}
 
+void WorldRenderer::Keep(PassClock& clock, FrameStats& counts) {
+    if (pictureKept_) return;
+    picture_.Bind(gathered_->width, gathered_->height);
+    DrawInto(picture_.framebuffer(), clock, counts);
+    pictureKept_ = true;
+}
+
+void WorldRenderer::DrawInto(GLuint framebuffer, PassClock& clock, FrameStats& counts) {
+    Gathered& g = *gathered_;
+    counts.worldDrawn = true;
+    clock.Start();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, g.width, g.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (!g.camera) {
+        const Color bg = Camera{}.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    DrawShadows(g, counts);
+    // The map is brought up to date once a frame, however often the frame is drawn.
+    if (g.redraw.any()) {
+        DrawShadows(g, g.redraw, counts);
+        counts.shadowDrawn = true;
+        g.redraw = {};
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, g.width, g.height);
+    }
+    clock.Lap(counts.passes.shadow);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
     const Color bg = g.camera->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -341,44 +532,28 @@ FrameStats WorldRenderer::Draw(Scene& scene, int width, int height) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
-        lit_.Use();
-        Uniform(lit_, "uViewProjection", g.view.viewProjection);
-        Uniform(lit_, "uLightViewProjection", g.lightViewProjection);
-        Uniform(lit_, "uLightDirection", g.lightDirection);
-        Uniform(lit_, "uSunColor", kSunColor);
-        Uniform(lit_, "uSkyAmbient", kSkyAmbient);
-        Uniform(lit_, "uGroundAmbient", kGroundAmbient);
-        Uniform(lit_, "uCameraPosition", g.view.position);
-        Uniform(lit_, "uCameraForward", g.view.forward);
-        Uniform(lit_, "uFogColor", kHorizon);
-        glUniform1f(lit_.Uniform("uFogDensity"), kFogDensity);
-        glUniform1i(lit_.Uniform("uShadowMap"), 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_);
-        for (std::size_t i = 0; i < meshes_.size(); ++i) {
-            counts.meshesDrawn += static_cast<int>(g.inView[i].size());
-            Flatten(g.inView[i], g.upload);
-            DrawInstances(*meshes_[i], g.upload, counts);
-        }
+        UseLit(lit_, g);
+        // Whole kinds in the order of their nearest instance, so the ball hides the ground it
+        // stands in front of before the ground's pixels are shaded.
+        std::vector<std::size_t> order(meshes_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto nearest = [&g](std::size_t i) {
+            return g.inView[i].empty() ? FLT_MAX : g.inView[i].front().distance;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return nearest(a) < nearest(b); });
+        for (std::size_t i : order) DrawInstances(*meshes_[i], shownUploads_[i], counts);
         glDisable(GL_CULL_FACE);
     }
-    // The sky goes after the solid meshes, on the far plane, so only what they leave open is shaded.
-    if (g.camera->clearToSky && sky_.valid()) {
-        glDepthMask(GL_FALSE);
-        sky_.Use();
-        Uniform(sky_, "uInverseViewProjection", glm::inverse(g.view.viewProjection));
-        Uniform(sky_, "uZenith", kZenith);
-        Uniform(sky_, "uHorizon", kHorizon);
-        Uniform(sky_, "uGroundHaze", kGroundHaze);
-        Uniform(sky_, "uLightDirection", g.lightDirection);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++counts.drawCalls;
-        glDepthMask(GL_TRUE);
-    }
-    DrawParticles(scene, g, counts);
+    clock.Lap(counts.passes.lit);
+    if (g.camera->clearToSky)
+        counts.drawCalls += sky_.Draw(g.view, g.lightDirection, framebuffer, g.width, g.height);
+    clock.Lap(counts.passes.sky);
+    DrawEdges(g, counts);
+    clock.Lap(counts.passes.edges);
+    if (g.drawn) DrawParticles(*g.drawn, g, counts);
+    clock.Lap(counts.passes.particles);
     glBindVertexArray(0);
-    return counts;
 }
 
 }  // namespace engine::gl

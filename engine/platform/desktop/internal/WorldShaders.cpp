@@ -5,10 +5,8 @@ namespace engine::gl {
 // The light of a flat face is the same all over it, so the sun and the sky are worked out per
 // vertex (exact for the blocks, smooth enough for the balls); only the shadow, the edge band and
 // the haze are per pixel. That keeps software GL fast at full resolution.
-const char* const kLitVertex = R"(
+const char* const kLitShading = R"(
 precision highp float;
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
@@ -31,14 +29,17 @@ out vec4 vLight;      // the point in the shadow map's clip space, its depth alr
 out vec3 vLocal;
 out vec3 vHalf;
 out float vDepth;     // along the view, for the haze
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    // For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
+mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }
+// For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
+vec3 WorldNormal(vec3 normal) {
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
-    vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
-    vec3 size = sqrt(scale2);
-    vLocal = aPosition * size;
+    return normalize(mat3(Model()) * (normal / max(scale2, vec3(1e-8))));
+}
+// Everything but the position on screen, for the point `local` of the mesh with the world normal n.
+void Shade(vec3 local, vec3 n) {
+    vec4 world = Model() * vec4(local, 1.0);
+    vec3 size = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
+    vLocal = local * size;
     vHalf = size * 0.5;
 
     float facing = max(dot(n, -uLightDirection), 0.0);
@@ -61,7 +62,62 @@ void main() {
     float slope = 1.0 - facing;
     vLight.z -= (0.0003 + 0.0012 * slope) * vLight.w;
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
-    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+void main() {
+    Shade(aPosition, WorldNormal(aNormal));
+    gl_Position = uViewProjection * Model() * vec4(aPosition, 1.0);
+}
+)";
+
+// A fin two pixels wide along an edge of a mesh, laid over the picture after the meshes and the
+// sky, in the colour of the face that shows there, fading out to both sides. Along an outline it
+// blends the mesh into what lies behind, so a stair of hard pixels reads as a smooth edge; along a
+// fold it softens the step between two faces. Edges that are neither (inside a ball's curve, on a
+// side turned away) shrink to nothing. Per vertex: 0 and 1 the edge's ends, 8 and 9 the normals
+// of its two faces, 10 the corner of the fin (0 or 1 along the edge, -1 or 1 across).
+const char* const kEdgeVertex = R"(
+layout(location = 0) in vec3 aEdgeA;
+layout(location = 1) in vec3 aEdgeB;
+layout(location = 8) in vec3 aNormal1;
+layout(location = 9) in vec3 aNormal2;
+layout(location = 10) in vec2 aCorner;
+uniform vec2 uViewport;  // pixels
+out float vAcross;
+const float kHalfWidth = 1.0;  // pixels
+void main() {
+    vec3 wa = (Model() * vec4(aEdgeA, 1.0)).xyz, wb = (Model() * vec4(aEdgeB, 1.0)).xyz;
+    vec3 n1 = WorldNormal(aNormal1), n2 = WorldNormal(aNormal2);
+    vec3 toEye = uCameraPosition - (wa + wb) * 0.5;
+    float f1 = dot(n1, toEye), f2 = dot(n2, toEye);
+    bool outline = (f1 > 0.0) != (f2 > 0.0);
+    bool fold = dot(n1, n2) < 0.9 && max(f1, f2) > 0.0;
+    vec4 ca = uViewProjection * vec4(wa, 1.0), cb = uViewProjection * vec4(wb, 1.0);
+    const float kNear = 1e-3;
+    if (!(outline || fold) || max(ca.w, cb.w) < kNear) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        vAcross = 1.0;
+        return;
+    }
+    // An end behind the eye is moved along the edge to just in front of it.
+    if (ca.w < kNear) ca = mix(ca, cb, (kNear - ca.w) / (cb.w - ca.w));
+    if (cb.w < kNear) cb = mix(cb, ca, (kNear - cb.w) / (ca.w - cb.w));
+    vec2 sa = ca.xy / ca.w * uViewport * 0.5, sb = cb.xy / cb.w * uViewport * 0.5;
+    vec2 along = sb - sa;
+    float length2 = dot(along, along);
+    along = length2 > 1e-8 ? along * inversesqrt(length2) : vec2(1.0, 0.0);
+    vec2 across = vec2(-along.y, along.x);
+    bool atB = aCorner.x > 0.5;
+    vec4 c = atB ? cb : ca;
+    vec2 shift = (across * aCorner.y + along * (atB ? 1.0 : -1.0)) * kHalfWidth;
+    c.xy += shift * 2.0 / uViewport * c.w;
+    gl_Position = c;
+    vAcross = aCorner.y;
+    Shade(atB ? aEdgeB : aEdgeA, f1 > f2 ? n1 : n2);
 }
 )";
 
@@ -76,6 +132,9 @@ in vec4 vLight;
 in vec3 vLocal;
 in vec3 vHalf;
 in float vDepth;
+#ifdef EDGE
+in float vAcross;
+#endif
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -108,7 +167,12 @@ void main() {
     float light = Lit();
     vec3 color = (vAmbient + vSunlit * light) * EdgeShade() + vShine * light + vGlow;
     float haze = max(vDepth, 0.0) * uFogDensity;
-    fragColor = vec4(mix(Shoulder(color), uFogColor, haze / (1.0 + haze)), 1.0);
+#ifdef EDGE
+    float cover = 1.0 - abs(vAcross);
+#else
+    float cover = 1.0;
+#endif
+    fragColor = vec4(mix(Shoulder(color), uFogColor, haze / (1.0 + haze)), cover);
 }
 )";
 
@@ -202,6 +266,25 @@ void main() {
     float soft = 1.0 - smoothstep(mix(0.35, 0.8, uSquare), 1.0, r);
     if (soft <= 0.0) discard;
     fragColor = vec4(vColor.rgb * uLight, vColor.a) * soft;
+}
+)";
+
+const char* const kScreenVertex = R"(
+precision highp float;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyCopyFragment = R"(
+precision highp float;
+uniform sampler2D uSky;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy), 0);
 }
 )";
 

@@ -4,7 +4,12 @@
 // colour, 7 the emission with the smoothness in w.
 namespace engine::gl {
 
+// What the lit meshes and their edge fins share: the instance inputs, the light's uniforms, and
+// Shade(), which works out the per-vertex light; it goes before kLitVertex and kEdgeVertex.
+extern const char* const kLitShading;
 extern const char* const kLitVertex;
+extern const char* const kEdgeVertex;
+// With EDGE defined, for the fins: their coverage in alpha.
 extern const char* const kLitFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
@@ -12,5 +17,9 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// A triangle over the whole target; its fragments see the picture's coordinates in vUv.
+extern const char* const kScreenVertex;
+// The kept sky, put back where the solid meshes left the far plane.
+extern const char* const kSkyCopyFragment;
 
 }  // namespace engine::gl

@@ -1,0 +1,29 @@
+#pragma once
+// Private to engine/platform/desktop: gathers the rectangles an interface frame changed into a
+// few boxes, so that a spinning coin in one corner and a pulsing button in another cost their
+// two squares and not the screen between them.
+//   UiBoxes boxes;  boxes.Add(lo, hi);  ...;  std::vector<UiBox> parts = boxes.Done(displaySize);
+#include <imgui.h>
+
+#include <vector>
+
+#include "engine/platform/desktop/internal/UiRenderer.h"
+
+namespace engine::gl {
+
+class UiBoxes {
+public:
+    // Window pixels, y down, from `lo` to `hi`.
+    void Add(ImVec2 lo, ImVec2 hi);
+    // Whole pixels, grown by one on every side (antialiased shapes reach half a pixel past their
+    // vertices), cut to the display, boxes that overlap merged.
+    std::vector<UiBox> Done(ImVec2 displaySize);
+
+private:
+    struct Box {
+        ImVec2 lo, hi;
+    };
+    std::vector<Box> boxes_;
+};
+
+}  // namespace engine::gl
