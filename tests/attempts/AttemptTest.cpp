@@ -111,7 +111,8 @@ TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
 
 TEST(Attempt, TheDailyChallengePaysTwentyAHitAndReturnsToTheStandardMode) {
     ShippedGame game;
-    AttemptSpec plan = Level(1, 0);  // a tap: every brick it moves has moved when the result shows
+    // A tap aimed into the middle of the wall: every brick it moves has moved when the result shows.
+    AttemptSpec plan = Level(1, 0, 75);
     plan.mode = 4;
     AttemptResult r = game.Play(plan);
     ASSERT_TRUE(r.error.empty()) << r.error;

@@ -1,6 +1,6 @@
 // The solver on a sample of the shipped walls with a coarse grid: each sampled wall has a winning
-// drag from the catapult spots it is sampled at, only the first few fall to a bare tap, a centred
-// wall shows the window of pulls between too weak and too strong, a daily wall falls whole, and the
+// drag from the catapult spots it is sampled at, only the first few fall to a bare tap, a late wall
+// shows the window of pulls between too weak and too strong, a daily wall falls whole, and the
 // results do not depend on how many threads play them.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ std::string Table(const std::vector<WallResult>& walls) {
 // Five pulls times five aims, 75 px apart: coarse, yet every sampled wall has a win on it.
 constexpr int kCoarseGrid = 5;
 constexpr int kLastLevelATapMayWin = 5;
-constexpr int kPowerWindowLevel = 13;
+constexpr int kPowerWindowLevel = 92;
 
 struct StageSample {
     int stage;
@@ -67,9 +67,10 @@ TEST(Solver, SampledWallsAreWonFromTheirCatapultSpotAndOnlyTheFirstLevelsByATap)
     }
 }
 
-// The power window of a wall near the middle, pull by pull down the full grid: the weakest pull (270 px,
-// force 12.6) reaches the wall but moves too few bricks, a judged one (540 px, 25.2) wins from some
-// aim, and the full stroke (720 px, 33.6) throws the ball over the wall, which fails the run.
+// The power window of a narrow wall far off the middle, pull by pull down the full grid: the weakest
+// pull (270 px, force 12.6) reaches the wall but, slower, drifts further aside and only grazes it, a
+// judged one (540 px, 25.2) wins from some aim, and the full stroke (720 px, 33.6) throws the ball
+// over the wall, which fails the run.
 TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
     SolveRequest request = Sample({kPowerWindowLevel}, 9, Cores());
     const WallResult w = SolveWalls(request).front();
