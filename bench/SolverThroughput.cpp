@@ -9,7 +9,9 @@
 static void BM_SolverAttempts(benchmark::State& state) {
     SolveRequest request;
     request.levels = {1, 20, 55};
-    request.grid = 5;  // 75 attempts: enough rounds for every thread of a big machine
+    // The solve command's own grid, 81 attempts a wall, 243 in all: each of 15 threads plays 16,
+    // so the rate is the attempts' and not what a thread pays once (its first load).
+    request.grid = 9;
     request.jobs = static_cast<int>(state.range(0));
     long attempts = 0;
     for (auto _ : state)

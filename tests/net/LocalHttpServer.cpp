@@ -88,7 +88,10 @@ bool LocalHttpServer::Waiting(int fd, int timeoutMs) const {
 }
 
 void LocalHttpServer::Serve() {
-    while (Waiting(listener_, kPollMs)) {
+    // A quiet poll is no reason to stop: a client may take its time to connect (the first
+    // request of a process opens the HTTP library first).
+    while (!stop_ && std::chrono::steady_clock::now() < deadline_) {
+        if (!Waiting(listener_, kPollMs)) continue;
         int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) continue;
         Handle(connection);

@@ -29,7 +29,7 @@ std::string OneLine(const std::string& s) {
 
 struct DataSite::Step {
     std::shared_ptr<const Step> up;
-    std::string token;
+    std::string token;  // "/name" with '~' and '/' escaped, or "/3"
 };
 
 DataSite DataSite::Root(const SourceFile& f) {
@@ -38,19 +38,9 @@ DataSite DataSite::Root(const SourceFile& f) {
     return s;
 }
 
-std::shared_ptr<const DataSite::Step> DataSite::Whole() const {
-    if (!whole_ && !last_.empty()) whole_ = std::make_shared<const Step>(Step{up_, last_});
-    return whole_;
-}
-
 DataSite DataSite::Under(std::string token) const {
-    DataSite s;
-    s.file = file;
-    s.owner = owner;
-    s.component = component;
-    s.field = field;
-    s.up_ = Whole();
-    s.last_ = std::move(token);
+    DataSite s = *this;
+    s.place_ = std::make_shared<const Step>(Step{place_, std::move(token)});
     return s;
 }
 
@@ -73,8 +63,8 @@ DataSite DataSite::Owned(std::string newOwner) const {
 }
 
 std::string DataSite::Pointer() const {
-    std::vector<const std::string*> tokens{&last_};
-    for (const Step* step = up_.get(); step; step = step->up.get()) tokens.push_back(&step->token);
+    std::vector<const std::string*> tokens;
+    for (const Step* step = place_.get(); step; step = step->up.get()) tokens.push_back(&step->token);
     std::string out;
     for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) out += **token;
     return out;

@@ -13,8 +13,9 @@ namespace engine::scenedata {
 struct SourceFile;
 
 // A site is made for every value read and copied into every plan, while its place is spelled out
-// only for an error: the place is a shared chain of steps whose last step stays inline, so that
-// reading a value under a site costs no allocation, and the owner is shared too.
+// only for an error: the place is kept as a shared chain of steps and the owner is shared too, so
+// that neither is copied as text on the way. A site never changes once made, so plans that hold
+// sites may be read from several threads.
 class DataSite {
 public:
     struct Step;  // one key or index on the way from the file's top-level value
@@ -34,13 +35,9 @@ public:
 
 private:
     DataSite Under(std::string token) const;
-    std::shared_ptr<const Step> Whole() const;
 
-    std::shared_ptr<const Step> up_;  // the steps before the last; empty: none
-    std::string last_;                // the last step ("/name" escaped, or "/3"); empty: the top-level value
-    // The chain through the last step, made when the first value under this site is read and
-    // shared by all the others (and by copies made after that).
-    mutable std::shared_ptr<const Step> whole_;
+    std::shared_ptr<const Step>
+        place_;  // the last step, which leads back to the first; empty: the top-level value
 };
 
 // Throws the SceneLoadError "<file>:<line>:<column>: <what>", kept to one line; without a

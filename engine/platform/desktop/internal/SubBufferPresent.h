@@ -19,8 +19,8 @@ public:
     void Show(const std::vector<UiBox>& parts, int windowHeight) const;
 
 private:
-    void* display_ = nullptr;
-    unsigned long drawable_ = 0;
+    void* display_ = nullptr;                      // an X Display
+    [[maybe_unused]] unsigned long drawable_ = 0;  // a GLXDrawable; the page has none
 };
 
 }  // namespace engine::gl

@@ -417,6 +417,54 @@ UiChange UiRenderer::Build(Scene& scene, const OverlayStack* overlays, const UiF
     return change;
 }
 
+namespace {
+
+bool SameVertex(const ImDrawVert& a, const ImDrawVert& b) {
+    return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y && a.col == b.col;
+}
+
+// Boxes round the triangles of `commands` over `indices` that use a vertex in [from, to).
+template <class Indices, class Vertices, class Commands>
+bool AddTouching(const Commands& commands, const Indices& indices, const Vertices& vertices, std::size_t from,
+                 std::size_t to, UiBoxes& boxes) {
+    for (const ImDrawCmd& cmd : commands)
+        for (std::size_t t = cmd.IdxOffset; t + 2 < cmd.IdxOffset + cmd.ElemCount; t += 3) {
+            if (t + 2 >= static_cast<std::size_t>(indices.size())) return false;
+            std::size_t at[3];
+            bool touched = false;
+            for (std::size_t c = 0; c < 3; ++c) {
+                at[c] = cmd.VtxOffset + indices[t + c];
+                if (at[c] >= static_cast<std::size_t>(vertices.size())) return false;
+                touched = touched || (at[c] >= from && at[c] < to);
+            }
+            if (!touched) continue;
+            ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+            for (std::size_t v : at) {
+                ImVec2 p = vertices[v].pos;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            boxes.Add(lo, hi);
+        }
+    return true;
+}
+
+}  // namespace
+
+bool UiRenderer::AddShifted(const KeptList& was, const ImDrawList& is, UiBoxes& boxes) {
+    const std::size_t before = was.vertices.size(), now = static_cast<std::size_t>(is.VtxBuffer.Size);
+    std::size_t same = 0;
+    while (same < before && same < now &&
+           SameVertex(was.vertices[same], is.VtxBuffer[static_cast<int>(same)]))
+        ++same;
+    std::size_t tail = 0;
+    while (same + tail < before && same + tail < now &&
+           SameVertex(was.vertices[before - 1 - tail], is.VtxBuffer[static_cast<int>(now - 1 - tail)]))
+        ++tail;
+    return AddTouching(was.commands, was.indices, was.vertices, same, before - tail, boxes) &&
+           AddTouching(is.CmdBuffer, is.IdxBuffer, is.VtxBuffer, same, now - tail, boxes);
+}
+
 UiChange UiRenderer::Compare(const ImDrawData& drawn) const {
     const UiChange all{true, {}};
     if (keptBuilds_ != fonts_.builds() || keptSize_.x != drawn.DisplaySize.x ||
@@ -427,20 +475,26 @@ UiChange UiRenderer::Compare(const ImDrawData& drawn) const {
                a.ClipRect.w == b.ClipRect.w && a.TextureId == b.TextureId && a.VtxOffset == b.VtxOffset &&
                a.IdxOffset == b.IdxOffset && a.ElemCount == b.ElemCount && !a.UserCallback && !b.UserCallback;
     };
-    auto sameVertex = [](const ImDrawVert& a, const ImDrawVert& b) {
-        return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
-               a.col == b.col;
+    auto sameClip = [](const ImDrawCmd& a, const ImDrawCmd& b) {
+        return a.ClipRect.x == b.ClipRect.x && a.ClipRect.y == b.ClipRect.y && a.ClipRect.z == b.ClipRect.z &&
+               a.ClipRect.w == b.ClipRect.w && a.TextureId == b.TextureId && !a.UserCallback &&
+               !b.UserCallback;
     };
     UiBoxes boxes;
     for (int i = 0; i < drawn.CmdListsCount; ++i) {
         const ImDrawList& list = *drawn.CmdLists[i];
         const KeptList& k = kept_[static_cast<std::size_t>(i)];
-        // A change in what is drawn, not just where: the rectangles are not worth finding.
-        if (k.vertices.size() != static_cast<std::size_t>(list.VtxBuffer.Size) ||
-            k.commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size) ||
-            !std::equal(k.indices.begin(), k.indices.end(), list.IdxBuffer.begin(), list.IdxBuffer.end()) ||
-            !std::equal(k.commands.begin(), k.commands.end(), list.CmdBuffer.begin(), sameCommand))
+        if (k.commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size) ||
+            !std::equal(k.commands.begin(), k.commands.end(), list.CmdBuffer.begin(), sameClip))
             return all;
+        if (k.vertices.size() != static_cast<std::size_t>(list.VtxBuffer.Size) ||
+            !std::equal(k.indices.begin(), k.indices.end(), list.IdxBuffer.begin(), list.IdxBuffer.end()) ||
+            !std::equal(k.commands.begin(), k.commands.end(), list.CmdBuffer.begin(), sameCommand)) {
+            // A shape gained or lost vertices (a rounded rectangle grew, a turning coin went edge
+            // on): what lies before and after it is the same, only shifted.
+            if (!AddShifted(k, list, boxes)) return all;
+            continue;
+        }
         for (const ImDrawCmd& cmd : list.CmdBuffer)
             for (unsigned t = cmd.IdxOffset;
                  t + 2 < cmd.IdxOffset + cmd.ElemCount && t + 2 < k.indices.size(); t += 3) {
@@ -449,7 +503,7 @@ UiChange UiRenderer::Compare(const ImDrawData& drawn) const {
                 for (int c = 0; c < 3; ++c) {
                     at[c] = cmd.VtxOffset + k.indices[t + static_cast<unsigned>(c)];
                     if (at[c] >= k.vertices.size()) return all;
-                    moved = moved || !sameVertex(k.vertices[at[c]], list.VtxBuffer[static_cast<int>(at[c])]);
+                    moved = moved || !SameVertex(k.vertices[at[c]], list.VtxBuffer[static_cast<int>(at[c])]);
                 }
                 if (!moved) continue;
                 // Where the triangle was and where it is.

@@ -29,6 +29,8 @@ struct OverlayItem;
 
 namespace engine::gl {
 
+class UiBoxes;
+
 // A rectangle of window pixels, y down: [x0, x1) by [y0, y1).
 struct UiBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -80,6 +82,10 @@ private:
     std::size_t objectsSeen_ = 0;
     std::unordered_map<const Text*, std::string> textsSeen_;
     UiChange Compare(const ImDrawData& drawn) const;
+    struct KeptList;
+    // The boxes round what changed in a list whose shapes gained or lost vertices; false when
+    // the lists do not hold together.
+    static bool AddShifted(const KeptList& was, const ImDrawList& is, UiBoxes& boxes);
     // The last frame's draw lists, to find what this frame changed.
     struct KeptList {
         std::vector<ImDrawVert> vertices;
