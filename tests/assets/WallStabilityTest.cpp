@@ -61,8 +61,8 @@ Drift TenSecondsAlone(const std::string& wallName) {
 }
 
 TEST(WallStabilityTest, TheLargestWallsStandStillForTenSecondsOnceFree) {
-    // The most bricks, the highest courses, the deepest rows and the bricks on end.
-    for (const char* wall : {"lvl55", "lvl23", "lvl80", "lvl39", "extralvl2", "lvl100"}) {
+    // The most bricks, the deepest rows, the widest wall, the narrowest and the lone brick on end.
+    for (const char* wall : {"lvl55", "lvl23", "lvl80", "lvl39", "extralvl2", "lvl1", "lvl98", "lvl87"}) {
         Drift drift = TenSecondsAlone(wall);
         // Each course settles onto the one below by its small clearance; after that nothing moves
         // by more than solver jitter, far below what counts as a hit.
