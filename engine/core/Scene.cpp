@@ -75,8 +75,12 @@ void Scene::Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& i
                     GameObject& o) {
     auto it = index.find(key);
     if (it == index.end()) return;
+    // Every index is kept in creation order: the object is found by its serial, not by a walk
+    // through the thousands of untagged objects.
     auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), &o), v.end());
+    auto pos = std::lower_bound(v.begin(), v.end(), o.serial(),
+                                [](const GameObject* p, std::uint64_t s) { return p->serial() < s; });
+    if (pos != v.end() && *pos == &o) v.erase(pos);
 }
 
 // Keeps each index in creation order, so "the first object with that name" does not depend on
@@ -132,12 +136,15 @@ void Scene::Begin() {
 
 void Scene::StartPending() {
     while (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        std::stable_sort(batch.begin(), batch.end(), [this](Component* a, Component* b) {
-            return registry_.StartOrderOf(*a) < registry_.StartOrderOf(*b);
-        });
-        for (Component* c : batch) {
+        // Each component's start order is looked up once, not at every comparison of the sort.
+        std::vector<std::pair<int, Component*>> batch;
+        batch.reserve(pendingStart_.size());
+        for (Component* c : pendingStart_) batch.emplace_back(registry_.StartOrderOf(*c), c);
+        pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : batch) {
+            Component* c = entry.second;
             if (c->started_ || c->removed_ || !c->enabled_) continue;
             c->started_ = true;
             c->Start();
