@@ -234,7 +234,9 @@ void WebCanvas::Render(Scene& scene) {
     w.drawnHeight = w.height;
     // A frame that draws nothing leaves the page showing the last picture.
     if (!worldChanged && !interfaceChanged && !resized) return;
-    if (worldChanged && sw == w.width && sh == w.height) {
+    // The page's drawing buffer is not kept between frames, so a frame that draws draws the
+    // world again; the kept picture only stands in where the page and the screen differ in size.
+    if (sw == w.width && sh == w.height) {
         w.world->DrawInto(0, w.clock, stats);
     } else {
         w.world->Keep(w.clock, stats);
