@@ -14,8 +14,7 @@ void Uniform(Program& p, const char* name, glm::vec3 v) {
 }
 }  // namespace
 
-SkyBackground::SkyBackground(DebugLog& log)
-    : sky_("sky", kSkyVertex, kSkyFragment, log), copy_("sky copy", kScreenVertex, kSkyCopyFragment, log) {
+SkyBackground::SkyBackground(DebugLog& log) : sky_("sky", kSkyVertex, kSkyFragment, log), copy_(log) {
     glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -58,12 +57,7 @@ int SkyBackground::Draw(const CameraView& view, glm::vec3 lightDirection, GLuint
     // On the far plane, after the solid meshes: only what they leave open is shaded.
     glDepthMask(GL_FALSE);
     if (keptValid_ && look == keptLook_) {
-        copy_.Use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, kept_.colorTexture());
-        glUniform1i(copy_.Uniform("uSky"), 0);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        copy_.Draw(kept_.colorTexture());
     } else {
         Shade(look);
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/desktop/internal/GlApi.h"
 #include "engine/platform/desktop/internal/GlProgram.h"
 #include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/ScreenCopy.h"
 
 namespace engine {
 class DebugLog;
@@ -40,7 +41,7 @@ private:
     void Shade(const Look& look);
 
     Program sky_;
-    Program copy_;
+    ScreenCopy copy_;
     RenderTarget kept_{0};
     Look keptLook_, lastLook_;
     bool keptValid_ = false;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -179,8 +180,15 @@ struct WorldRenderer::Mesh {
     Mesh& operator=(const Mesh&) = delete;
 };
 
+// An enabled MeshRenderer of a known mesh, found this frame (and only used in it).
+struct WorldRenderer::Drawable {
+    const MeshRenderer* renderer;
+    std::size_t mesh;  // in MeshNames() order
+};
+
 struct WorldRenderer::Gathered {
     const Camera* camera = nullptr;
+    std::vector<Drawable> drawable;
     CameraView view;
     glm::mat4 lightViewProjection{1};
     glm::vec3 lightDirection = kDefaultLight;
@@ -271,45 +279,58 @@ WorldRenderer::~WorldRenderer() {
     glDeleteTextures(1, &shadowMap_);
 }
 
-void WorldRenderer::Gather(Scene& scene, Gathered& g) {
-    for (auto& list : g.inView) list.clear();
-    g.casters.clear();
+void WorldRenderer::Collect(Scene& scene, Gathered& g) {
+    g.camera = nullptr;
+    g.drawable.clear();
     g.emitters.clear();
-    const Frustum view(g.view.viewProjection);
-    const Frustum light(g.lightViewProjection);
+    const auto& names = MeshNames();
     for (const auto& o : scene.objects()) {
         for (const auto& component : o->components()) {
             if (component->removed() || !component->enabled()) continue;
-            if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
-                g.emitters.push_back({system, o->transform().position()});
-                continue;
-            }
-            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (!renderer) continue;
-            const auto& names = MeshNames();
-            auto found = std::find(names.begin(), names.end(), renderer->mesh);
-            if (found == names.end()) {
-                if (unknownMeshes_.insert(renderer->mesh).second)
-                    log_->LogError("RENDER: no mesh named '" + renderer->mesh + "' (on '" + o->name() +
+            // The exact kind, not a cast: these kinds are final, and a cast's walk through the
+            // other kinds' bases, for every component of a few thousand objects each frame, was
+            // most of the idle menu's processor time.
+            const std::type_info& kind = typeid(*component);
+            if (kind == typeid(MeshRenderer)) {
+                const auto& renderer = static_cast<const MeshRenderer&>(*component);
+                auto found = std::find(names.begin(), names.end(), renderer.mesh);
+                if (found != names.end())
+                    g.drawable.push_back({&renderer, static_cast<std::size_t>(found - names.begin())});
+                else if (unknownMeshes_.insert(renderer.mesh).second)
+                    log_->LogError("RENDER: no mesh named '" + renderer.mesh + "' (on '" + o->name() +
                                    "'); such objects are not drawn");
-                continue;
+            } else if (kind == typeid(ParticleSystem)) {
+                g.emitters.push_back(
+                    {static_cast<const ParticleSystem*>(component.get()), o->transform().position()});
+            } else if (kind == typeid(Camera)) {
+                // As DrawingCamera picks it: the highest depth, the first on a tie.
+                const auto* camera = static_cast<const Camera*>(component.get());
+                if (!g.camera || camera->depth > g.camera->depth) g.camera = camera;
             }
-            auto index = static_cast<std::size_t>(found - names.begin());
-            const Transform& t = o->transform();
-            Vector3 position = t.position();
-            Vector3 scale = t.lossyScale();
-            float radius = meshes_[index]->radius *
-                           std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-            bool seen = view.Overlaps(ToGlm(position), radius);
-            bool casts = light.Overlaps(ToGlm(position), radius);
-            if (!seen && !casts) continue;
-            glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
-            const Material& material = renderer->material ? *renderer->material : kUnpainted;
-            // Near to far, and the big ones (the ground, the track) after what stands on them.
-            float distance = glm::length(ToGlm(position) - g.view.position) + radius;
-            if (seen) g.inView[index].push_back(MakeInstance(distance, model, material));
-            if (casts) g.casters.push_back({renderer, index, model, ToGlm(position), radius});
         }
+    }
+}
+
+void WorldRenderer::Gather(Gathered& g) {
+    for (auto& list : g.inView) list.clear();
+    g.casters.clear();
+    const Frustum view(g.view.viewProjection);
+    const Frustum light(g.lightViewProjection);
+    for (const Drawable& d : g.drawable) {
+        const Transform& t = d.renderer->transform();
+        Vector3 position = t.position();
+        Vector3 scale = t.lossyScale();
+        float radius =
+            meshes_[d.mesh]->radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        bool seen = view.Overlaps(ToGlm(position), radius);
+        bool casts = light.Overlaps(ToGlm(position), radius);
+        if (!seen && !casts) continue;
+        glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
+        const Material& material = d.renderer->material ? *d.renderer->material : kUnpainted;
+        // Near to far, and the big ones (the ground, the track) after what stands on them.
+        float distance = glm::length(ToGlm(position) - g.view.position) + radius;
+        if (seen) g.inView[d.mesh].push_back(MakeInstance(distance, model, material));
+        if (casts) g.casters.push_back({d.renderer, d.mesh, model, ToGlm(position), radius});
     }
 }
 
@@ -397,7 +418,6 @@ void WorldRenderer::UseLit(Program& p, const Gathered& g) {
     Uniform(p, "uSkyAmbient", kSkyAmbient);
     Uniform(p, "uGroundAmbient", kGroundAmbient);
     Uniform(p, "uCameraPosition", g.view.position);
-    Uniform(p, "uCameraForward", g.view.forward);
     Uniform(p, "uFogColor", kHorizon);
     glUniform1f(p.Uniform("uFogDensity"), kFogDensity);
     glUniform1i(p.Uniform("uShadowMap"), 0);
@@ -442,13 +462,13 @@ bool WorldRenderer::Unchanged(const Shown& shown, Gathered& g, bool particles) {
 
 bool WorldRenderer::Prepare(Scene& scene, int width, int height, PassClock& clock, FrameStats& counts) {
     Gathered& g = *gathered_;
-    g.camera = DrawingCamera(scene);
     g.width = width;
     g.height = height;
     const bool resized = width != g.shownWidth || height != g.shownHeight;
     g.shownWidth = width;
     g.shownHeight = height;
     clock.Start();
+    Collect(scene, g);
     g.drawn = nullptr;
     if (!g.camera) {
         for (auto& upload : g.uploads) upload.clear();
@@ -471,7 +491,7 @@ bool WorldRenderer::Prepare(Scene& scene, int width, int height, PassClock& cloc
     float reach = std::clamp(glm::length(looked - g.view.position) * kShadowReachPerDistance,
                              kLeastShadowReach, kMostShadowReach);
     g.lightViewProjection = MakeLightViewProjection(g.lightDirection, looked, reach, kShadowMapSize);
-    Gather(scene, g);
+    Gather(g);
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         counts.meshesDrawn += static_cast<int>(g.inView[i].size());
         Flatten(g.inView[i], g.uploads[i]);
