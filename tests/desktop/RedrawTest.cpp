@@ -6,7 +6,10 @@
 #include "PngPixels.h"
 #include "TempFolder.h"
 #include "WindowFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -95,4 +98,42 @@ TEST(Redraw, AFrameThatDrewLessShowsWhatAWholeDrawingShows) {
     // or drawn twice would be hundreds.
     EXPECT_LE(Differing(partly, whole), 2);
     EXPECT_LE(Differing(nothing, whole), 2);
+}
+
+TEST(Redraw, APulsingShapeDrawsTheRimItGrewByAndStillShowsWhatAWholeDrawingShows) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    StillScene still(*window);
+    // A translucent rounded rectangle over the world, as the menu's pulse behind its play button.
+    Sprite glow;
+    glow.name = "Glow";
+    glow.color = {1, 1, 1, 0.3f};
+    glow.cornerRadius = 14;
+    still.s.scene->resources().Add(glow);
+    GameObject& pulse = still.s.scene->CreateObject("Pulse", &still.s.Object("Menu"));
+    auto& rect = pulse.AddComponent<RectTransform>();
+    rect.width = 420;
+    rect.height = 176;
+    pulse.AddComponent<Image>().sprite = still.s.scene->resources().FindSprite("Glow");
+    pulse.transform().SetLocalScale({0.9f, 0.9f, 1});
+    still.Frame();
+    still.Frame();
+    // The first frame that draws less keeps the world's picture for the ones after it.
+    pulse.transform().SetLocalScale({0.92f, 0.92f, 1});
+    still.Frame();
+    pulse.transform().SetLocalScale({0.94f, 0.94f, 1});
+    desktoptest::PngPixels partly = still.Picture();
+    const FrameStats& grown = window->lastFrame();
+    EXPECT_FALSE(grown.worldDrawn);
+    // Its four sides; the rectangle it grew to is more than ten times as much.
+    EXPECT_GT(grown.partPixels, 0);
+    EXPECT_LT(grown.partPixels, 420 * 176 / 4);
+
+    Transform& camera = still.s.Object("Camera").transform();
+    const Vector3 at = camera.position();
+    camera.SetPosition(at + Vector3{0, 3, 0});
+    still.Frame();
+    camera.SetPosition(at);
+    desktoptest::PngPixels whole = still.Picture();
+    EXPECT_TRUE(window->lastFrame().worldDrawn);
+    EXPECT_LE(Differing(partly, whole), 2);
 }

@@ -343,6 +343,7 @@ void DesktopWindow::Render(Scene& scene) {
     } else if (ui.any()) {
         w.DrawPicture(&ui);
         w.shownParts = ui.parts;
+        for (const gl::UiBox& b : ui.parts) w.stats.partPixels += (b.x1 - b.x0) * (b.y1 - b.y0);
     }
 }
 

@@ -33,6 +33,20 @@ float MergeCost(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
     return Area(u.lo, u.hi) - Area(alo, ahi) - Area(blo, bhi) - kPartCost;
 }
 
+// What of `p` lies outside `a`, as up to four boxes: the rows above and below it, and the parts
+// beside it in its rows.
+void Subtract(const UiBox& p, const UiBox& a, std::vector<UiBox>& out) {
+    if (p.x1 <= a.x0 || a.x1 <= p.x0 || p.y1 <= a.y0 || a.y1 <= p.y0) {
+        out.push_back(p);
+        return;
+    }
+    const int top = std::max(p.y0, a.y0), bottom = std::min(p.y1, a.y1);
+    if (p.y0 < top) out.push_back({p.x0, p.y0, p.x1, top});
+    if (bottom < p.y1) out.push_back({p.x0, bottom, p.x1, p.y1});
+    if (p.x0 < a.x0) out.push_back({p.x0, top, a.x0, bottom});
+    if (a.x1 < p.x1) out.push_back({a.x1, top, p.x1, bottom});
+}
+
 }  // namespace
 
 void UiBoxes::Add(ImVec2 lo, ImVec2 hi) {
@@ -86,22 +100,20 @@ std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
     }
     boxes_.clear();
     // The parts are put back from the kept world first and the interface drawn over all of them
-    // after: a pixel in two parts would get the interface's translucent shapes twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < out.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
-                UiBox& a = out[i];
-                const UiBox& b = out[j];
-                if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) {
-                    a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-                         std::max(a.y1, b.y1)};
-                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
+    // after: a pixel in two parts would get the interface's translucent shapes twice. Where boxes
+    // overlap (the sides of a growing frame at its corners), the later keeps what the earlier
+    // leaves of it.
+    std::vector<UiBox> apart;
+    for (const UiBox& box : out) {
+        std::vector<UiBox> pieces{box};
+        for (const UiBox& a : apart) {
+            std::vector<UiBox> left;
+            for (const UiBox& p : pieces) Subtract(p, a, left);
+            pieces = std::move(left);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
     }
-    return out;
+    return apart;
 }
 
 }  // namespace engine::gl

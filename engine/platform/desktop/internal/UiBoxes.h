@@ -16,8 +16,8 @@ public:
     // Window pixels, y down, from `lo` to `hi`.
     void Add(ImVec2 lo, ImVec2 hi);
     // Whole pixels, grown by one on every side (antialiased shapes reach half a pixel past their
-    // vertices), cut to the display; boxes merged where one draw costs less than two, and none
-    // overlapping another.
+    // vertices), cut to the display; boxes merged where one draw costs less than two, and cut so
+    // that none overlaps another.
     std::vector<UiBox> Done(ImVec2 displaySize);
 
 private:
