@@ -27,8 +27,10 @@ public:
     SkyBackground& operator=(const SkyBackground&) = delete;
 
     // Draws the sky into `target` (bound, `width` x `height`) wherever its depth is still the far
-    // plane. Returns the draw calls made.
-    int Draw(const CameraView& view, glm::vec3 lightDirection, GLuint target, int width, int height);
+    // plane, above the `filledRows` at the bottom that the meshes are known to fill. Returns the
+    // draw calls made.
+    int Draw(const CameraView& view, glm::vec3 lightDirection, GLuint target, int width, int height,
+             int filledRows = 0);
 
 private:
     // Everything the sky's colours depend on.

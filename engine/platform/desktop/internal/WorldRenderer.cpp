@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/desktop/MeshShapes.h"
+#include "engine/platform/desktop/internal/FilledRows.h"
 #include "engine/platform/desktop/internal/ViewMath.h"
 #include "engine/platform/desktop/internal/WorldLook.h"
 #include "engine/platform/desktop/internal/WorldShaders.h"
@@ -37,6 +38,21 @@ constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
 
 const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
+
+// Of the boxes in view, these many of the biggest are asked how much of the picture they fill.
+constexpr std::size_t kFillingBoxes = 2;
+
+struct BigBox {
+    float radius;
+    glm::mat4 model;
+};
+
+void KeepBiggest(std::vector<BigBox>& boxes, const BigBox& box) {
+    boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(),
+              [](const BigBox& a, const BigBox& b) { return a.radius > b.radius; });
+    if (boxes.size() > kFillingBoxes) boxes.pop_back();
+}
 
 // One mesh instance as the shaders take it: model matrix, colour, emission with smoothness.
 struct Instance {
@@ -194,6 +210,7 @@ struct WorldRenderer::Gathered {
     glm::vec3 lightDirection = kDefaultLight;
     std::vector<std::vector<Instance>> inView;  // per mesh
     std::vector<ShadowPlan::Caster> casters;
+    std::vector<BigBox> bigBoxes;             // the biggest boxes in view, the ground among them
     std::vector<std::vector<float>> uploads;  // per mesh, what inView sends to the GPU
     std::vector<float> upload;
     std::vector<EmitterAt> emitters;
@@ -228,6 +245,8 @@ WorldRenderer::WorldRenderer(DebugLog& log)
       picture_(WindowDepthFormat()),
       shadowPlan_(kShadowMapSize) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
+    boxMesh_ = static_cast<std::size_t>(std::find(MeshNames().begin(), MeshNames().end(), "box") -
+                                        MeshNames().begin());
     gathered_->inView.resize(meshes_.size());
     gathered_->uploads.resize(meshes_.size());
     shownUploads_.resize(meshes_.size());
@@ -313,6 +332,7 @@ void WorldRenderer::Collect(Scene& scene, Gathered& g) {
 
 void WorldRenderer::Gather(Gathered& g) {
     for (auto& list : g.inView) list.clear();
+    g.bigBoxes.clear();
     g.casters.clear();
     const Frustum view(g.view.viewProjection);
     const Frustum light(g.lightViewProjection);
@@ -330,6 +350,7 @@ void WorldRenderer::Gather(Gathered& g) {
         // Near to far, and the big ones (the ground, the track) after what stands on them.
         float distance = glm::length(ToGlm(position) - g.view.position) + radius;
         if (seen) g.inView[d.mesh].push_back(MakeInstance(distance, model, material));
+        if (seen && d.mesh == boxMesh_) KeepBiggest(g.bigBoxes, {radius, model});
         if (casts) g.casters.push_back({d.renderer, d.mesh, model, ToGlm(position), radius});
     }
 }
@@ -566,8 +587,15 @@ void WorldRenderer::DrawInto(GLuint framebuffer, PassClock& clock, FrameStats& c
         glDisable(GL_CULL_FACE);
     }
     clock.Lap(counts.passes.lit);
-    if (g.camera->clearToSky)
-        counts.drawCalls += sky_.Draw(g.view, g.lightDirection, framebuffer, g.width, g.height);
+    if (g.camera->clearToSky) {
+        int filled = 0;
+        if (lit_.valid())
+            for (const BigBox& box : g.bigBoxes)
+                filled =
+                    std::max(filled, RowsFilledByBox(g.view, g.camera->nearClipPlane, g.camera->farClipPlane,
+                                                     box.model, g.width, g.height));
+        counts.drawCalls += sky_.Draw(g.view, g.lightDirection, framebuffer, g.width, g.height, filled);
+    }
     clock.Lap(counts.passes.sky);
     DrawEdges(g, counts);
     clock.Lap(counts.passes.edges);

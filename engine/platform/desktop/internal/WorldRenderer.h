@@ -73,6 +73,7 @@ private:
     Program particle_;
     SkyBackground sky_;
     std::vector<std::unique_ptr<Mesh>> meshes_;  // in MeshNames() order
+    std::size_t boxMesh_ = 0;                    // the box's place there
     std::unique_ptr<Gathered> gathered_;
     std::unique_ptr<Shown> shown_;
     std::vector<std::vector<float>> shownUploads_;  // per mesh, the instances the picture shows
