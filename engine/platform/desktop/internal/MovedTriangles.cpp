@@ -62,21 +62,24 @@ bool AddMovedTriangles(const ImDrawCmd& cmd, const std::vector<ImDrawIdx>& indic
     // A flat triangle that moved changes only what its edges swept over; any other that changed
     // (a glyph, a shaded fringe, a new colour) changes all it covered, then and now.
     std::unordered_map<std::uint64_t, EdgeUse> swept;
+    std::vector<std::size_t> changed;
     for (std::size_t t = cmd.IdxOffset; t + 2 < end; t += 3) {
-        bool changed = false;
+        bool moved = false;
         for (int c = 0; c < 3; ++c) {
             const unsigned v = vertex(t, c);
-            changed = changed || !SamePosition(was[v], now(v)) || !SameLook(was[v], now(v));
+            moved = moved || !SamePosition(was[v], now(v)) || !SameLook(was[v], now(v));
         }
-        if (!changed) continue;
+        if (!moved) continue;
+        changed.push_back(t);
         if (!flat(t)) {
             add({vertex(t, 0), vertex(t, 1), vertex(t, 2)});
             continue;
         }
         for (int c = 0; c < 3; ++c) swept[EdgeKey(vertex(t, c), vertex(t, (c + 1) % 3))];
     }
-    if (swept.empty()) return true;
-    for (std::size_t t = cmd.IdxOffset; t + 2 < end; t += 3) {
+    // Only the changed triangles are asked who shares an edge: one that stood still holds its
+    // edges where they were, and a box round an edge that did not move is a thin line.
+    for (std::size_t t : changed) {
         const bool isFlat = flat(t);
         const ImDrawVert& look = now(vertex(t, 0));
         for (int c = 0; c < 3; ++c) {
