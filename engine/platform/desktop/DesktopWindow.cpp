@@ -19,6 +19,7 @@
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
 #include "engine/platform/desktop/internal/PassClock.h"
+#include "engine/platform/desktop/internal/RasteriserThreads.h"
 #include "engine/platform/desktop/internal/ScreenCopy.h"
 #include "engine/platform/desktop/internal/SubBufferPresent.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
@@ -156,6 +157,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     }
     auto impl = std::make_unique<Impl>();
     impl->ownLog.SetEcho(true);
+    long long pixels = static_cast<long long>(std::max(options.width, 320)) * std::max(options.height, 180);
+    SDL_DisplayMode desktop{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        pixels = static_cast<long long>(desktop.w) * desktop.h;
+    // Before the window: the GL driver is loaded with it.
+    gl::SizeRasteriserThreads(pixels);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
