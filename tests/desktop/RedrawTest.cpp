@@ -41,6 +41,17 @@ struct StillScene {
         window.Present();
         return desktoptest::PngPixels::Read(folder.File("still.png"));
     }
+    // The same moment drawn whole: a camera that turns away and back has the world drawn again.
+    desktoptest::PngPixels WholePicture() {
+        Transform& camera = s.Object("Camera").transform();
+        const Vector3 at = camera.position();
+        camera.SetPosition(at + Vector3{0, 3, 0});
+        Frame();
+        camera.SetPosition(at);
+        desktoptest::PngPixels whole = Picture();
+        EXPECT_TRUE(window.lastFrame().worldDrawn);
+        return whole;
+    }
 };
 
 int Differing(const desktoptest::PngPixels& a, const desktoptest::PngPixels& b) {
@@ -86,14 +97,7 @@ TEST(Redraw, AFrameThatDrewLessShowsWhatAWholeDrawingShows) {
     desktoptest::PngPixels partly = still.Picture();
     desktoptest::PngPixels nothing = still.Picture();
 
-    // A camera that turns away and back makes the same moment be drawn whole.
-    Transform& camera = still.s.Object("Camera").transform();
-    const Vector3 at = camera.position();
-    camera.SetPosition(at + Vector3{0, 3, 0});
-    still.Frame();
-    camera.SetPosition(at);
-    desktoptest::PngPixels whole = still.Picture();
-    EXPECT_TRUE(window->lastFrame().worldDrawn);
+    desktoptest::PngPixels whole = still.WholePicture();
     // A pixel or two where the kept picture's blending rounds the other way; a part left undrawn
     // or drawn twice would be hundreds.
     EXPECT_LE(Differing(partly, whole), 2);
@@ -127,13 +131,5 @@ TEST(Redraw, APulsingShapeDrawsTheRimItGrewByAndStillShowsWhatAWholeDrawingShows
     // Its four sides; the rectangle it grew to is more than ten times as much.
     EXPECT_GT(grown.partPixels, 0);
     EXPECT_LT(grown.partPixels, 420 * 176 / 4);
-
-    Transform& camera = still.s.Object("Camera").transform();
-    const Vector3 at = camera.position();
-    camera.SetPosition(at + Vector3{0, 3, 0});
-    still.Frame();
-    camera.SetPosition(at);
-    desktoptest::PngPixels whole = still.Picture();
-    EXPECT_TRUE(window->lastFrame().worldDrawn);
-    EXPECT_LE(Differing(partly, whole), 2);
+    EXPECT_LE(Differing(partly, still.WholePicture()), 2);
 }

@@ -309,9 +309,10 @@ void WorldRenderer::Collect(Scene& scene, Gathered& g) {
             // The exact kind, not a cast: these kinds are final, and a cast's walk through the
             // other kinds' bases, for every component of a few thousand objects each frame, was
             // most of the idle menu's processor time.
-            const std::type_info& kind = typeid(*component);
+            const Component& c = *component;
+            const std::type_info& kind = typeid(c);
             if (kind == typeid(MeshRenderer)) {
-                const auto& renderer = static_cast<const MeshRenderer&>(*component);
+                const auto& renderer = static_cast<const MeshRenderer&>(c);
                 auto found = std::find(names.begin(), names.end(), renderer.mesh);
                 if (found != names.end())
                     g.drawable.push_back({&renderer, static_cast<std::size_t>(found - names.begin())});
@@ -319,11 +320,10 @@ void WorldRenderer::Collect(Scene& scene, Gathered& g) {
                     log_->LogError("RENDER: no mesh named '" + renderer.mesh + "' (on '" + o->name() +
                                    "'); such objects are not drawn");
             } else if (kind == typeid(ParticleSystem)) {
-                g.emitters.push_back(
-                    {static_cast<const ParticleSystem*>(component.get()), o->transform().position()});
+                g.emitters.push_back({&static_cast<const ParticleSystem&>(c), o->transform().position()});
             } else if (kind == typeid(Camera)) {
                 // As DrawingCamera picks it: the highest depth, the first on a tie.
-                const auto* camera = static_cast<const Camera*>(component.get());
+                const auto* camera = &static_cast<const Camera&>(c);
                 if (!g.camera || camera->depth > g.camera->depth) g.camera = camera;
             }
         }
