@@ -343,7 +343,8 @@ void DesktopWindow::Render(Scene& scene) {
         w.ui->Draw();
         w.clock.Lap(w.stats.passes.interface);
         w.drawn = true;
-    } else if (worldChanged || all || ui.all || (ui.any() && (!w.backBufferKept || sw != dw || sh != dh))) {
+    } else if (worldChanged || all || ui.all ||
+               (ui.any() && (!w.backBufferKept || !w.copy->valid() || sw != dw || sh != dh))) {
         // A part is put back from the kept world at its own place: only a world as big as the
         // window has it there.
         w.DrawPicture(nullptr);

@@ -513,9 +513,8 @@ void UiRenderer::Draw(const UiChange* only) {
     }
     // Software GL transforms and sets up every triangle it is given, clipped or not: each part
     // gets only the triangles that reach into it, so a corner's redraw costs that corner. All
-    // parts go into one list, sent in one upload: an upload into a buffer the frame has drawn
-    // from makes software GL hand the frame so far to its threads, and waking them costs more
-    // than the drawing of a small part.
+    // parts go into one list and one draw of the interface, which uploads its lists and sets up
+    // its state once instead of once a part.
     constexpr int kMostVertices = std::numeric_limits<ImDrawIdx>::max();
     std::size_t used = 0;
     auto next = [&]() -> ImDrawList& {

@@ -306,9 +306,9 @@ void WorldRenderer::Collect(Scene& scene, Gathered& g) {
     for (const auto& o : scene.objects()) {
         for (const auto& component : o->components()) {
             if (component->removed() || !component->enabled()) continue;
-            // The exact kind, not a cast: these kinds are final, and a cast's walk through the
-            // other kinds' bases, for every component of a few thousand objects each frame, was
-            // most of the idle menu's processor time.
+            // The exact kind, not a cast: these kinds are final, and walks that cast every
+            // component of a few thousand objects each frame (one more for the camera alone) took
+            // a fifth of the idle menu's processor time.
             const Component& c = *component;
             const std::type_info& kind = typeid(c);
             if (kind == typeid(MeshRenderer)) {
