@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/RestingSleep.h"
+#include "engine/physics/internal/ShuffleOnceSolver.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ private:
 };
 
 // Bullet's own world and stepping, with the engine's rule for falling asleep (Bullet's own waits
-// for a process-wide setting).
+// for a process-wide setting); the solver is the engine's too.
 class RestingSleepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -164,7 +165,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
+    engine::physics::ShuffleOnceSolver solver_;
     RestingSleepWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btBoxShape groundShape_{btVector3(30, 0.5f, 30)};
     btBoxShape brickShape_{ToBt(kBrick * 0.5f)};

@@ -52,7 +52,7 @@ void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
     // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
     world_.setForceUpdateAllAabbs(false);
     // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
-    // the same in every run.
+    // the same in every run, once per sub-step (see ShuffleOnceSolver.h).
     world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
     world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
 }
