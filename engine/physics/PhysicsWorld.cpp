@@ -26,7 +26,7 @@ namespace {
 constexpr float kLongestSubstep = 0.005f;
 // The solver stops its passes over the contacts once the last pass changed no contact's velocity by
 // more than about 3 cm/s (Bullet compares the square). Warm-started from the sub-step before, the
-// sub-steps of a crash take about six passes instead of ten, and the hardest still get all ten.
+// sub-steps of a crash take about six passes on average instead of ten, a hard one up to all ten.
 // Fewer passes for all, or a looser bound, let a wall that has been touched creep.
 constexpr float kSolvedResidual = 1e-3f;
 
