@@ -109,7 +109,8 @@ public:
     explicit BulletWall(int bricks) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.setForceUpdateAllAabbs(false);
-        world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+        world_.getSolverInfo().m_solverMode |=
+            SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
         world_.getSolverInfo().m_leastSquaresResidualThreshold = 1e-3f;
         Add(groundShape_, 0, btVector3(0, -0.5f, 0));
         for (int i = 0; i < bricks; ++i) bricks_.push_back(Add(brickShape_, kBrickMass, ToBt(BrickRest(i))));

@@ -26,7 +26,7 @@ namespace {
 constexpr float kLongestSubstep = 0.005f;
 // The solver stops its passes over the contacts once the last pass changed no contact's velocity by
 // more than about 3 cm/s (Bullet compares the square). Warm-started from the sub-step before, the
-// sub-steps of a crash take about six passes on average instead of ten, a hard one up to all ten.
+// sub-steps of a crash take about five passes on average instead of ten, a hard one up to all ten.
 // Fewer passes for all, or a looser bound, let a wall that has been touched creep.
 constexpr float kSolvedResidual = 1e-3f;
 
@@ -54,6 +54,9 @@ void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
     // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
     // the same in every run, once per sub-step (see ShuffleOnceSolver.h).
     world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+    // Each contact's friction is solved right after its push, against the push of this pass rather
+    // than the last: a crash then settles in fewer passes.
+    world_.getSolverInfo().m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
 }
 
