@@ -26,6 +26,7 @@ struct Material {
     Color color = Color::white();
     Color emission{0, 0, 0, 1};
     float smoothness = 0.3f;
+    bool joints = false;  // a long box drawn as a row of bricks with mortar between them
 };
 
 class Resources {

@@ -46,7 +46,7 @@ Sprite ReadSprite(const Json& entry, const DataSite& site) {
 }
 
 Material ReadMaterial(const Json& entry, const DataSite& site) {
-    CheckKeys(entry, site, {"name", "color", "emission", "smoothness"});
+    CheckKeys(entry, site, {"name", "color", "emission", "smoothness", "joints"});
     Material m;
     for (const auto& [key, v] : entry.items()) {
         DataSite at = site.Key(key);
@@ -56,6 +56,8 @@ Material ReadMaterial(const Json& entry, const DataSite& site) {
             m.emission = ReadColor(v, at);
         else if (key == "smoothness")
             m.smoothness = static_cast<float>(ReadNumber(v, at));
+        else if (key == "joints")
+            m.joints = ReadBool(v, at);
     }
     return m;
 }

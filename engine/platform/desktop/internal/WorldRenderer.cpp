@@ -33,7 +33,7 @@ constexpr int kShadowMapSize = 1536;
 constexpr float kShadowAhead = 22;
 constexpr float kShadowReachPerDistance = 0.9f, kLeastShadowReach = 26, kMostShadowReach = 60;
 constexpr float kShadowSightLimit = 250;
-constexpr int kInstanceFloats = 24;  // model matrix, colour, emission + smoothness
+constexpr int kInstanceFloats = 25;  // model matrix, colour, emission + smoothness, joints
 constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
 
@@ -54,7 +54,8 @@ void KeepBiggest(std::vector<BigBox>& boxes, const BigBox& box) {
     if (boxes.size() > kFillingBoxes) boxes.pop_back();
 }
 
-// One mesh instance as the shaders take it: model matrix, colour, emission with smoothness.
+// One mesh instance as the shaders take it: model matrix, colour, emission with smoothness,
+// whether it is drawn as a row of bricks.
 struct Instance {
     float distance;  // from the camera, to draw near things first
     std::array<float, kInstanceFloats> data;
@@ -64,8 +65,15 @@ Instance MakeInstance(float distance, const glm::mat4& model, const Material& m)
     Instance i{distance, {}};
     const float* p = glm::value_ptr(model);
     std::copy(p, p + 16, i.data.begin());
-    const float rest[] = {m.color.r,    m.color.g,    m.color.b,    m.color.a,
-                          m.emission.r, m.emission.g, m.emission.b, std::clamp(m.smoothness, 0.0f, 1.0f)};
+    const float rest[] = {m.color.r,
+                          m.color.g,
+                          m.color.b,
+                          m.color.a,
+                          m.emission.r,
+                          m.emission.g,
+                          m.emission.b,
+                          std::clamp(m.smoothness, 0.0f, 1.0f),
+                          m.joints ? 1.0f : 0.0f};
     std::copy(std::begin(rest), std::end(rest), i.data.begin() + 16);
     return i;
 }
@@ -140,15 +148,17 @@ struct WorldRenderer::Mesh {
         MakeFins(data);
         glBindVertexArray(0);
     }
-    // Inputs 2 to 7 of the bound vertex array, one per instance: the model matrix, the colour,
-    // the emission.
+    // Inputs 2 to 7 and 11 of the bound vertex array, one per instance: the model matrix, the
+    // colour, the emission, the joints.
     void BindInstances() const {
         glBindBuffer(GL_ARRAY_BUFFER, instances);
-        for (GLuint i = 0; i < 6; ++i) {
-            glEnableVertexAttribArray(2 + i);
-            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+        const GLuint locations[] = {2, 3, 4, 5, 6, 7, 11};
+        for (GLuint i = 0; i < std::size(locations); ++i) {
+            glEnableVertexAttribArray(locations[i]);
+            glVertexAttribPointer(locations[i], locations[i] == 11 ? 1 : 4, GL_FLOAT, GL_FALSE,
+                                  kInstanceFloats * sizeof(float),
                                   reinterpret_cast<const void*>(i * 4 * sizeof(float)));
-            glVertexAttribDivisor(2 + i, 1);
+            glVertexAttribDivisor(locations[i], 1);
         }
     }
     void MakeFins(const MeshData& data) {

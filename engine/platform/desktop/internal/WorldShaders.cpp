@@ -15,6 +15,7 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
+layout(location = 11) in float aJoints;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uLightDirection;   // the way the light travels
@@ -29,11 +30,25 @@ flat out vec3 vGlow;  // the material's own light
 out vec3 vLight;      // the point in the shadow map (0 to 1), its depth already biased
 out vec3 vLocal;
 flat out vec3 vHalf;
+flat out vec3 vJointAxis;  // the long axis of a box drawn as a row of bricks
+flat out vec4 vJoint;      // the brick's length, the stagger (0 or 0.5 bricks), half the row, 1 when drawn
 mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }
 // For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
 vec3 WorldNormal(vec3 normal) {
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
     return normalize(mat3(Model()) * (normal / max(scale2, vec3(1e-8))));
+}
+// A row of bricks about twice as long as the box's shorter side, a whole number of them, staggered
+// by half a brick on every other course. The course is the step of the box's own height that
+// holds its centre: a brick standing in a wall sits well inside its step, so the bond holds still.
+void Joints(vec3 size) {
+    bool x = size.x >= size.y && size.x >= size.z;
+    vJointAxis = x ? vec3(1.0, 0.0, 0.0) : size.y >= size.z ? vec3(0.0, 1.0, 0.0) : vec3(0.0, 0.0, 1.0);
+    float along = dot(size, vJointAxis);
+    float bricks = floor(along / (2.0 * max(min(min(size.x, size.y), size.z), 1e-4)) + 0.5);
+    float course = floor(aModel3.y / max(size.y, 1e-4));
+    bool drawn = aJoints > 0.5 && bricks >= 2.0;
+    vJoint = vec4(along / max(bricks, 1.0), mod(course, 2.0) * 0.5, along * 0.5, drawn ? 1.0 : 0.0);
 }
 // Everything but the position on screen, for the point `local` of the mesh with the world normal n.
 void Shade(vec3 local, vec3 n) {
@@ -41,6 +56,7 @@ void Shade(vec3 local, vec3 n) {
     vec3 size = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
     vLocal = local * size;
     vHalf = size * 0.5;
+    Joints(size);
 
     float facing = max(dot(n, -uLightDirection), 0.0);
     vAmbient = aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
@@ -132,6 +148,8 @@ flat in vec3 vGlow;
 in vec3 vLight;
 in vec3 vLocal;
 flat in vec3 vHalf;
+flat in vec3 vJointAxis;
+flat in vec4 vJoint;
 #ifdef EDGE
 in float vAcross;
 #endif
@@ -163,9 +181,32 @@ float EdgeShade() {
     return mix(0.72, 1.0, smoothstep(0.0, 0.045, second));
 }
 
+// The mortar between the bricks of a row: a dark line with a soft shade to each side, like the
+// band at a block's own edges. A line thinner than a pixel is drawn a pixel wide and as much
+// fainter, and the joints fade out where a brick is only a few pixels long, so a far wall stays
+// calm instead of shimmering.
+float JointShade() {
+    if (vJoint.w < 0.5) return 1.0;
+    const float kMortar = 0.03, kBevel = 0.1;  // half-widths, metres
+    float a = dot(vLocal, vJointAxis);
+    float brick = vJoint.x;
+    float s = (a + vJoint.z) / brick - vJoint.y;
+    float nearest = floor(s + 0.5);
+    float d = abs(s - nearest) * brick;
+    // A joint that would fall on the row's end is its edge already.
+    float joint = (nearest + vJoint.y) * brick - vJoint.z;
+    float inside = step(abs(joint), vJoint.z - 0.25 * brick);
+    float pixel = max(fwidth(a), 1e-5);
+    float width = max(kMortar, pixel);
+    float line = (1.0 - smoothstep(width, width + pixel, d)) * (kMortar / width);
+    float bevel = 1.0 - smoothstep(kMortar, kBevel + pixel, d);
+    float fade = smoothstep(4.0, 10.0, brick / pixel);
+    return 1.0 - inside * fade * (0.4 * line + 0.14 * bevel * (1.0 - line));
+}
+
 void main() {
     float light = Lit();
-    vec3 color = (vAmbient + vSunlit * light) * EdgeShade() + vShine * light + vGlow;
+    vec3 color = (vAmbient + vSunlit * light) * (EdgeShade() * JointShade()) + vShine * light + vGlow;
     // 1 / w is the distance along the view (a perspective camera's w), at no cost.
     float haze = max(1.0 / gl_FragCoord.w, 0.0) * uFogDensity;
 #ifdef EDGE

@@ -1,7 +1,7 @@
 #pragma once
 // Private to engine/platform/desktop: the GLSL bodies of the 3-D pass (see GlProgram.h for the
 // version line). Vertex inputs: 0 position, 1 normal; per instance 2-5 the model matrix, 6 the
-// colour, 7 the emission with the smoothness in w.
+// colour, 7 the emission with the smoothness in w, 11 whether it is drawn as a row of bricks.
 namespace engine::gl {
 
 // What the lit meshes and their edge fins share: the instance inputs, the light's uniforms, and
