@@ -105,6 +105,10 @@ void GameSession::Reset() {
     Open();
 }
 
+void GameSession::CloseStore() {
+    store_.reset();
+}
+
 void GameSession::Load() {
     if (loaded_) return;
     if (recording_.empty()) {

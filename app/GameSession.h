@@ -37,6 +37,11 @@ public:
     // Runs before each frame of RunFrames (the desktop's services keep their clocks with it).
     void SetBeforeFrame(std::function<void(float seconds)> hook) { beforeFrame_ = std::move(hook); }
 
+    // Closes the store, so that what was saved is complete on disk and nothing is left beside
+    // its file, while the scene stays as it is: only for a process that ends right after, since
+    // the scene's components still point at the store.
+    void CloseStore();
+
     engine::Scene& scene() { return *scene_; }
     engine::DebugLog& log() { return log_; }
     engine::KeyValueStore& store() { return *store_; }

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/OneShotEnd.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
@@ -35,5 +36,5 @@ int RunWalls(const SessionOptions& options) {
     bool all = true;
     for (int n = 1; n <= 100; ++n) all &= print("lvl" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) all &= print("extralvl" + std::to_string(n));
-    return all ? 0 : 1;
+    return EndOneShot(session, all ? 0 : 1);
 }
