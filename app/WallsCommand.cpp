@@ -3,16 +3,8 @@
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/OneShotEnd.h"
+#include "app/WallBricks.h"
 #include "engine/scene/SceneLoader.h"
-
-namespace {
-int CountBricks(const engine::GameObject& wall) {
-    int n = 0;
-    for (const engine::Transform* child : wall.transform().children())
-        if (child->gameObject().CompareTag("Brick")) ++n;
-    return n;
-}
-}  // namespace
 
 int RunWalls(const SessionOptions& options) {
     SessionOptions quiet = options;

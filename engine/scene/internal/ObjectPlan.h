@@ -14,7 +14,7 @@ struct FieldPlan {
     std::string name;
     const Json* value = nullptr;
     const ComponentRegistry::FieldSetter* setter = nullptr;
-    DataSite site;  // the owner is named when the field is applied, as a template serves many objects
+    DataSite site;  // a template's names the template; the object that takes it names itself
 };
 
 struct ComponentPlan {
