@@ -42,16 +42,10 @@ std::string WallName(const SolveRequest& request, int level) {
     return (request.daily ? "extralvl" : "lvl") + std::to_string(level);
 }
 
-// Plays on a session that is fresh or has just been reset, which gives the same start.
+// Plays on a session that has loaded, fresh or just reset, which gives the same start: building
+// from a load that succeeded cannot fail.
 AttemptResult PlayOne(GameSession& session, const SolveRequest& request, const AttemptSpec& plan) {
-    try {
-        session.Begin();
-    } catch (const engine::SceneLoadError& e) {
-        AttemptResult r;
-        r.plan = plan;
-        r.error = e.what();
-        return r;
-    }
+    session.Begin();
     // The wall's own figures, not the unlock a first-run save would make of it.
     session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
     return PlayAttempt(session, plan);
@@ -74,6 +68,7 @@ std::vector<int> PlayOrder(const engine::Scene& scene, const SolveRequest& reque
         for (int d = 0; d < perWall; ++d) order.push_back(static_cast<int>(w) * perWall + d);
     return order;
 }
+
 // One row a wall: the attempts' results, which stand in wall and grid order.
 std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
                                   const std::vector<AttemptResult>& results) {
