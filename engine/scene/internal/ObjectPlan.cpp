@@ -29,7 +29,7 @@ ComponentPlan ReadComponent(const Json& entry, const DataSite& entrySite, const 
         }
         auto setter = plan.kind->fields.find(key);
         if (setter == plan.kind->fields.end()) site.Key(key).Fail("the kind has no such field");
-        plan.fields.push_back({key, &value, &setter->second, site.Key(key)});
+        plan.fields.push_back({&value, &setter->second, site.Key(key)});
     }
     return plan;
 }
@@ -38,7 +38,7 @@ void MergeFields(ComponentPlan& into, ComponentPlan&& over) {
     if (over.enabled) into.enabled = over.enabled;
     for (FieldPlan& f : over.fields) {
         auto same = std::find_if(into.fields.begin(), into.fields.end(),
-                                 [&](const FieldPlan& g) { return g.name == f.name; });
+                                 [&](const FieldPlan& g) { return g.site.field == f.site.field; });
         if (same != into.fields.end())
             *same = std::move(f);
         else

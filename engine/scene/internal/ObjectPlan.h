@@ -11,10 +11,9 @@
 namespace engine::scenedata {
 
 struct FieldPlan {
-    std::string name;
     const Json* value = nullptr;
     const ComponentRegistry::FieldSetter* setter = nullptr;
-    DataSite site;  // a template's names the template; the object that takes it names itself
+    DataSite site;  // its field is the field's name; a template's names the template, an object itself
 };
 
 struct ComponentPlan {
