@@ -140,6 +140,19 @@ Rect ReadRect(const Json& v, const DataSite& site) {
     return {n[0], n[1], n[2], n[3]};
 }
 
+std::string ReadString(const Json& v, const DataSite& parent, std::string_view key) {
+    if (v.is_string()) return v.get<std::string>();
+    return ReadString(v, parent.Key(key));
+}
+
+Vector3 ReadVector3(const Json& v, const DataSite& parent, std::string_view key) {
+    if (v.is_array() && v.size() == 3) {
+        const std::optional<double> x = FloatNumber(v[0]), y = FloatNumber(v[1]), z = FloatNumber(v[2]);
+        if (x && y && z) return {static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)};
+    }
+    return ReadVector3(v, parent.Key(key));
+}
+
 std::vector<long long> ReadIntegers(const Json& v, const DataSite& site) {
     ExpectArray(v, site);
     std::vector<long long> out;

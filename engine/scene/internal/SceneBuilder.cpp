@@ -45,7 +45,7 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
     unnamed.field.clear();
     CheckKeys(entry, unnamed,
               {"name", "tag", "template", "position", "rotation", "scale", "components", "children"});
-    const std::string name = ReadString(RequireKey(entry, unnamed, "name"), unnamed.Key("name"));
+    const std::string name = ReadString(RequireKey(entry, unnamed, "name"), unnamed, "name");
     if (name.empty() || name.find('/') != std::string::npos)
         unnamed.Key("name").Fail("an object name must not be empty nor hold '/'");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -53,7 +53,7 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
 
     ObjectPlan plan = ReadObjectPlan(entry, here, scene_.registry());
     if (auto t = entry.find("template"); t != entry.end()) {
-        std::string templateName = ReadString(*t, here.Key("template"));
+        std::string templateName = ReadString(*t, here, "template");
         auto found = templates_.find(templateName);
         if (found == templates_.end()) here.Key("template").Fail("no template named '" + templateName + "'");
         ApplyTemplate(plan, found->second);
