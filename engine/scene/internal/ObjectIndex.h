@@ -16,6 +16,8 @@ public:
     // False when the path is taken: a sibling, or another top-level object, has the same name. The
     // index keeps views of the two strings (an object's plan), which must outlive it.
     bool Add(const std::string& path, const std::string& name, GameObject& object);
+    // Room for `count` objects, when it is known beforehand.
+    void Reserve(std::size_t count);
     // A path, or a name exactly one object holds; otherwise nothing, and `why` says what is wrong.
     GameObject* Resolve(const std::string& reference, std::string& why) const;
 

@@ -75,6 +75,8 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
 }
 
 void SceneBuilder::Rebuild(const std::deque<PlannedObject>& plans) {
+    index_.Reserve(plans.size());
+    built_.reserve(plans.size());
     for (const PlannedObject& p : plans) Build(p);
 }
 
