@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Assert.h"
+
 namespace engine::scenedata {
 
 namespace {
@@ -53,6 +55,7 @@ struct Numbers {
 // not. An element's site is made only for its error.
 Numbers ReadNumbers(const Json& v, const DataSite& site, std::size_t minCount, std::size_t maxCount,
                     const char* shape) {
+    WB_ASSERT(maxCount <= std::tuple_size_v<decltype(Numbers::n)>, "at most four numbers are kept");
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Expected(shape, v, site);
     Numbers out;
     for (std::size_t i = 0; i < v.size(); ++i) {
