@@ -18,6 +18,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/RestingSleep.h"
+#include "engine/physics/internal/ShuffleOnceSolver.h"
 
 namespace {
 
@@ -88,13 +90,28 @@ private:
     engine::GameObject* ball_;
 };
 
+// Bullet's own world and stepping, with the engine's rule for falling asleep (Bullet's own waits
+// for a process-wide setting); the solver is the engine's too.
+class RestingSleepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void updateActivationState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            engine::physics::UpdateRestingSleep(*m_nonStaticRigidBodies[i], timeStep);
+    }
+};
+
 // The same world as the engine builds it, by hand.
 class BulletWall {
 public:
     explicit BulletWall(int bricks) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.setForceUpdateAllAabbs(false);
-        world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+        world_.getSolverInfo().m_solverMode |=
+            SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+        world_.getSolverInfo().m_leastSquaresResidualThreshold = 1e-3f;
         Add(groundShape_, 0, btVector3(0, -0.5f, 0));
         for (int i = 0; i < bricks; ++i) bricks_.push_back(Add(brickShape_, kBrickMass, ToBt(BrickRest(i))));
         ball_ = Add(ballShape_, kBallMass, ToBt(kBallStart));
@@ -149,8 +166,8 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    engine::physics::ShuffleOnceSolver solver_;
+    RestingSleepWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btBoxShape groundShape_{btVector3(30, 0.5f, 30)};
     btBoxShape brickShape_{ToBt(kBrick * 0.5f)};
     btSphereShape ballShape_{kBallRadius};

@@ -34,8 +34,9 @@ static void BM_WholeAttempt(benchmark::State& state) {
 BENCHMARK(BM_WholeAttempt)
     ->Args({1, 600, 0})
     ->Args({55, 600, 0})
-    // Level 55 aimed as its solve table's winning drag: the whole wall comes down.
-    ->Args({55, 450, 38})
+    // Level 55 aimed as its solve table's winning drag, a tap a little to the left: the ball drives
+    // the whole block back, and it is still moving when the result screen comes.
+    ->Args({55, 0, -75})
     // Wide of the wall: it sleeps through the whole attempt.
     ->Args({55, 450, 600})
     ->Unit(benchmark::kMillisecond)

@@ -24,6 +24,11 @@ namespace {
 // falls asleep), and a ball at 60 units per second moves only 0.3 units per sub-step. The game's
 // 0.02 s step is thus 4 sub-steps, its 0.01 s slow-motion step 2.
 constexpr float kLongestSubstep = 0.005f;
+// The solver stops its passes over the contacts once the last pass changed no contact's velocity by
+// more than about 3 cm/s (Bullet compares the square). Warm-started from the sub-step before, the
+// sub-steps of a crash take about five passes on average instead of ten, a hard one up to all ten.
+// Fewer passes for all, or a looser bound, let a wall that has been touched creep.
+constexpr float kSolvedResidual = 1e-3f;
 
 std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector3 to, int meets) {
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
@@ -47,8 +52,12 @@ void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
     // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
     world_.setForceUpdateAllAabbs(false);
     // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
-    // the same in every run.
+    // the same in every run, once per sub-step (see ShuffleOnceSolver.h).
     world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+    // Each contact's friction is solved right after its push, against the push of this pass rather
+    // than the last: a crash then settles in fewer passes.
+    world_.getSolverInfo().m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
 }
 
 void PhysicsWorld::Impl::Restart() {

@@ -28,7 +28,9 @@ float LargestDistance(const std::vector<GameObject*>& bricks, const std::vector<
 }
 
 // A wall left alone in play: the level manager places it and frees its bricks as a run begins.
-Drift TenSecondsAlone(const std::string& wallName) {
+// Woken, every brick is in the solver from the first step on, as when a glancing ball or a falling
+// brick touches the wall.
+Drift TenSecondsAlone(const std::string& wallName, bool woken) {
     ShippedScene shipped;
     engine::Scene& scene = shipped.scene();
     shipped.session().Begin();
@@ -46,6 +48,8 @@ Drift TenSecondsAlone(const std::string& wallName) {
         bricks.push_back(&child->gameObject());
         EXPECT_NE(child->gameObject().GetComponent<engine::Rigidbody>(), nullptr) << wallName;
     }
+    if (woken)
+        for (GameObject* brick : bricks) brick->GetComponent<engine::Rigidbody>()->SetVelocity({});
     std::vector<Vector3> placed, settled;
     for (GameObject* brick : bricks) placed.push_back(brick->transform().position());
     Drift drift;
@@ -62,13 +66,14 @@ Drift TenSecondsAlone(const std::string& wallName) {
 
 TEST(WallStabilityTest, TheLargestWallsStandStillForTenSecondsOnceFree) {
     // The most bricks, the deepest rows, the widest wall, the narrowest and the lone brick on end.
-    for (const char* wall : {"lvl55", "lvl23", "lvl80", "lvl39", "extralvl2", "lvl1", "lvl98", "lvl87"}) {
-        Drift drift = TenSecondsAlone(wall);
-        // Each course settles onto the one below by its small clearance; after that nothing moves
-        // by more than solver jitter, far below what counts as a hit.
-        EXPECT_LT(drift.settle, 0.03f) << wall;
-        EXPECT_LT(drift.creep, 0.005f) << wall;
-    }
+    for (bool woken : {false, true})
+        for (const char* wall : {"lvl55", "lvl23", "lvl80", "lvl39", "extralvl2", "lvl1", "lvl98", "lvl87"}) {
+            Drift drift = TenSecondsAlone(wall, woken);
+            // Each course settles onto the one below by its small clearance; after that nothing moves
+            // by more than solver jitter, far below what counts as a hit.
+            EXPECT_LT(drift.settle, 0.03f) << wall << (woken ? " woken" : "");
+            EXPECT_LT(drift.creep, 0.005f) << wall << (woken ? " woken" : "");
+        }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(Attempt, AFlightHeldStillPastTenSecondsTimesOut) {
 TEST(Attempt, TheDailyChallengePaysTwentyAHitAndReturnsToTheStandardMode) {
     ShippedGame game;
     // A tap aimed into the middle of the wall: every brick it moves has moved when the result shows.
-    AttemptSpec plan = Level(1, 0, 75);
+    AttemptSpec plan = Level(1, 0, 38);
     plan.mode = 4;
     AttemptResult r = game.Play(plan);
     ASSERT_TRUE(r.error.empty()) << r.error;

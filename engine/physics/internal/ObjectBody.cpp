@@ -14,8 +14,8 @@ namespace engine::physics {
 
 namespace {
 
-// Slower than this a body counts as resting, and after two seconds at rest it sleeps: a wall that
-// stands still must not creep by solver jitter before the ball comes.
+// Slower than this a body counts as resting, and after half a second at rest it sleeps (see
+// RestingSleep.h): a wall that stands still must not creep by solver jitter before the ball comes.
 constexpr btScalar kSleepLinear = 0.1f;
 constexpr btScalar kSleepAngular = 0.1f;
 // A body that moves more than half its thinnest extent in one step is swept by a sphere almost that
@@ -119,7 +119,7 @@ void ObjectBody::Detach() {
 void ObjectBody::Rejoin() {
     if (!detached_) return;
     detached_ = false;
-    // A body frozen on every axis cannot move, so it enters asleep, as it would after two seconds
+    // A body frozen on every axis cannot move, so it enters asleep, as it would after half a second
     // at rest; awake, it would stir the broadphase every step and change the order in which the
     // world meets everything else.
     if (dynamic_ && Frozen()) body_->setActivationState(ISLAND_SLEEPING);

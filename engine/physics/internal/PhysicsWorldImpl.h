@@ -3,7 +3,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <list>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ObjectBody.h"
+#include "engine/physics/internal/ShuffleOnceSolver.h"
 #include "engine/physics/internal/SteppedWorld.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ private:
         btDefaultCollisionConfiguration configuration{PoolSizes()};
         btCollisionDispatcher dispatcher{&configuration};
         btDbvtBroadphase broadphase;
-        btSequentialImpulseConstraintSolver solver;
+        physics::ShuffleOnceSolver solver;
         physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
     };
 

@@ -4,6 +4,8 @@
 // more or less; here a step always takes exactly the time it is given.
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "engine/physics/internal/RestingSleep.h"
+
 namespace engine::physics {
 
 class SteppedWorld : public btDiscreteDynamicsWorld {
@@ -21,6 +23,11 @@ public:
     }
 
 protected:
+    void updateActivationState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            UpdateRestingSleep(*m_nonStaticRigidBodies[i], timeStep);
+    }
+
     // Bullet predicts every body's motion, asleep or not; a sleeping body has no velocity, and its
     // predicted pose is read only once it wakes, by which time it has been predicted afresh. A
     // parked wall of sleeping bricks thus costs nothing here.
