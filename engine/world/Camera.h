@@ -8,7 +8,7 @@ namespace engine {
 
 class Scene;
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;

@@ -9,7 +9,7 @@ namespace engine {
 
 struct Material;
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     std::string mesh = "box";  // "box", "sphere", "ramp", "cylinder", "plane" or a named mesh
     const Material* material =

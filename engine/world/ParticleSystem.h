@@ -21,7 +21,7 @@ struct ParticleBurst {
     std::uint64_t serial = 0;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     // The colour at birth and the one a particle turns to by the end of its life, blended with
     // their alphas (a transparent end colour, the default, just fades the start colour out).

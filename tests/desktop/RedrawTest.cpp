@@ -6,7 +6,10 @@
 #include "PngPixels.h"
 #include "TempFolder.h"
 #include "WindowFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -37,6 +40,17 @@ struct StillScene {
         EXPECT_TRUE(window.SaveScreenshot(folder.File("still.png")));
         window.Present();
         return desktoptest::PngPixels::Read(folder.File("still.png"));
+    }
+    // The same moment drawn whole: a camera that turns away and back has the world drawn again.
+    desktoptest::PngPixels WholePicture() {
+        Transform& camera = s.Object("Camera").transform();
+        const Vector3 at = camera.position();
+        camera.SetPosition(at + Vector3{0, 3, 0});
+        Frame();
+        camera.SetPosition(at);
+        desktoptest::PngPixels whole = Picture();
+        EXPECT_TRUE(window.lastFrame().worldDrawn);
+        return whole;
     }
 };
 
@@ -83,16 +97,39 @@ TEST(Redraw, AFrameThatDrewLessShowsWhatAWholeDrawingShows) {
     desktoptest::PngPixels partly = still.Picture();
     desktoptest::PngPixels nothing = still.Picture();
 
-    // A camera that turns away and back makes the same moment be drawn whole.
-    Transform& camera = still.s.Object("Camera").transform();
-    const Vector3 at = camera.position();
-    camera.SetPosition(at + Vector3{0, 3, 0});
-    still.Frame();
-    camera.SetPosition(at);
-    desktoptest::PngPixels whole = still.Picture();
-    EXPECT_TRUE(window->lastFrame().worldDrawn);
+    desktoptest::PngPixels whole = still.WholePicture();
     // A pixel or two where the kept picture's blending rounds the other way; a part left undrawn
     // or drawn twice would be hundreds.
     EXPECT_LE(Differing(partly, whole), 2);
     EXPECT_LE(Differing(nothing, whole), 2);
+}
+
+TEST(Redraw, APulsingShapeDrawsTheRimItGrewByAndStillShowsWhatAWholeDrawingShows) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    StillScene still(*window);
+    // A translucent rounded rectangle over the world, as the menu's pulse behind its play button.
+    Sprite glow;
+    glow.name = "Glow";
+    glow.color = {1, 1, 1, 0.3f};
+    glow.cornerRadius = 14;
+    still.s.scene->resources().Add(glow);
+    GameObject& pulse = still.s.scene->CreateObject("Pulse", &still.s.Object("Menu"));
+    auto& rect = pulse.AddComponent<RectTransform>();
+    rect.width = 420;
+    rect.height = 176;
+    pulse.AddComponent<Image>().sprite = still.s.scene->resources().FindSprite("Glow");
+    pulse.transform().SetLocalScale({0.9f, 0.9f, 1});
+    still.Frame();
+    still.Frame();
+    // The first frame that draws less keeps the world's picture for the ones after it.
+    pulse.transform().SetLocalScale({0.92f, 0.92f, 1});
+    still.Frame();
+    pulse.transform().SetLocalScale({0.94f, 0.94f, 1});
+    desktoptest::PngPixels partly = still.Picture();
+    const FrameStats& grown = window->lastFrame();
+    EXPECT_FALSE(grown.worldDrawn);
+    // Its four sides; the rectangle it grew to is more than ten times as much.
+    EXPECT_GT(grown.partPixels, 0);
+    EXPECT_LT(grown.partPixels, 420 * 176 / 4);
+    EXPECT_LE(Differing(partly, still.WholePicture()), 2);
 }

@@ -19,6 +19,8 @@
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
 #include "engine/platform/desktop/internal/PassClock.h"
+#include "engine/platform/desktop/internal/RasteriserThreads.h"
+#include "engine/platform/desktop/internal/ScreenCopy.h"
 #include "engine/platform/desktop/internal/SubBufferPresent.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
@@ -74,6 +76,7 @@ struct DesktopWindow::Impl {
     DebugLog ownLog;  // until a scene is attached
     std::unique_ptr<gl::WorldRenderer> world;
     std::unique_ptr<gl::UiRenderer> ui;
+    std::unique_ptr<gl::ScreenCopy> copy;  // the kept world's parts back into the window
     gl::PassClock clock;
     // The back buffer holds this frame's picture; a frame that changed nothing on screen is
     // neither drawn nor swapped, and the window goes on showing the last one.
@@ -120,13 +123,15 @@ struct DesktopWindow::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         clock.Start();
         if (part) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, world->picture().framebuffer());
-            glDisable(GL_SCISSOR_TEST);
+            glViewport(0, 0, drawnWidth, drawnHeight);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glEnable(GL_SCISSOR_TEST);
             for (const gl::UiBox& b : part->parts) {
-                int y0 = drawnHeight - b.y1, y1 = drawnHeight - b.y0;
-                glBlitFramebuffer(b.x0, y0, b.x1, y1, b.x0, y0, b.x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glScissor(b.x0, drawnHeight - b.y1, b.x1 - b.x0, b.y1 - b.y0);
+                copy->Draw(world->picture().colorTexture());
             }
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDisable(GL_SCISSOR_TEST);
         } else {
             world->picture().BlitToWindow(drawnFit, drawnWidth, drawnHeight);
         }
@@ -152,6 +157,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     }
     auto impl = std::make_unique<Impl>();
     impl->ownLog.SetEcho(true);
+    long long pixels = static_cast<long long>(std::max(options.width, 320)) * std::max(options.height, 180);
+    SDL_DisplayMode desktop{};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        pixels = static_cast<long long>(desktop.w) * desktop.h;
+    // Before the window: the GL driver is loaded with it.
+    gl::SizeRasteriserThreads(pixels);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -184,6 +195,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     impl->subBuffer = std::make_unique<gl::SubBufferPresent>(driver && std::string(driver) == "x11");
     impl->world = std::make_unique<gl::WorldRenderer>(impl->ownLog);
     impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog);
+    impl->copy = std::make_unique<gl::ScreenCopy>(impl->ownLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         impl->audio = std::make_shared<AudioOutput>(impl->ownLog);
     else
@@ -331,11 +343,15 @@ void DesktopWindow::Render(Scene& scene) {
         w.ui->Draw();
         w.clock.Lap(w.stats.passes.interface);
         w.drawn = true;
-    } else if (worldChanged || all || ui.all || (ui.any() && !w.backBufferKept)) {
+    } else if (worldChanged || all || ui.all ||
+               (ui.any() && (!w.backBufferKept || !w.copy->valid() || sw != dw || sh != dh))) {
+        // A part is put back from the kept world at its own place: only a world as big as the
+        // window has it there.
         w.DrawPicture(nullptr);
     } else if (ui.any()) {
         w.DrawPicture(&ui);
         w.shownParts = ui.parts;
+        for (const gl::UiBox& b : ui.parts) w.stats.partPixels += (b.x1 - b.x0) * (b.y1 - b.y0);
     }
 }
 

@@ -25,6 +25,7 @@ struct FrameStats {
     int fontAtlasBuilds = 0;   // since the window opened
     bool worldDrawn = false;   // false when the world's last picture was shown again
     bool shadowDrawn = false;  // false when the shadow map of an earlier frame still held
+    int partPixels = 0;        // of the window, when only parts of the interface were drawn again
     PassTimes passes;
 };
 

@@ -14,8 +14,7 @@ void Uniform(Program& p, const char* name, glm::vec3 v) {
 }
 }  // namespace
 
-SkyBackground::SkyBackground(DebugLog& log)
-    : sky_("sky", kSkyVertex, kSkyFragment, log), copy_("sky copy", kScreenVertex, kSkyCopyFragment, log) {
+SkyBackground::SkyBackground(DebugLog& log) : sky_("sky", kSkyVertex, kSkyFragment, log), copy_(log) {
     glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -36,7 +35,7 @@ void SkyBackground::Shade(const Look& look) {
 }
 
 int SkyBackground::Draw(const CameraView& view, glm::vec3 lightDirection, GLuint target, int width,
-                        int height) {
+                        int height, int filledRows) {
     if (!sky_.valid()) return 0;
     Look look{view.projection * glm::mat4(glm::mat3(view.view)), lightDirection, width, height};
     const bool still = look == lastLook_;
@@ -55,18 +54,17 @@ int SkyBackground::Draw(const CameraView& view, glm::vec3 lightDirection, GLuint
         keptValid_ = true;
         ++calls;
     }
-    // On the far plane, after the solid meshes: only what they leave open is shaded.
+    if (filledRows >= height) return calls;
+    // On the far plane, after the solid meshes: only what they leave open is shaded, and not
+    // even tried in the rows below that they fill.
     glDepthMask(GL_FALSE);
-    if (keptValid_ && look == keptLook_) {
-        copy_.Use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, kept_.colorTexture());
-        glUniform1i(copy_.Uniform("uSky"), 0);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, filledRows, width, height - filledRows);
+    if (keptValid_ && look == keptLook_)
+        copy_.Draw(kept_.colorTexture());
+    else
         Shade(look);
-    }
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     return calls + 1;
 }

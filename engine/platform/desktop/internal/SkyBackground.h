@@ -9,6 +9,7 @@
 #include "engine/platform/desktop/internal/GlApi.h"
 #include "engine/platform/desktop/internal/GlProgram.h"
 #include "engine/platform/desktop/internal/RenderTarget.h"
+#include "engine/platform/desktop/internal/ScreenCopy.h"
 
 namespace engine {
 class DebugLog;
@@ -26,8 +27,10 @@ public:
     SkyBackground& operator=(const SkyBackground&) = delete;
 
     // Draws the sky into `target` (bound, `width` x `height`) wherever its depth is still the far
-    // plane. Returns the draw calls made.
-    int Draw(const CameraView& view, glm::vec3 lightDirection, GLuint target, int width, int height);
+    // plane, above the `filledRows` at the bottom that the meshes are known to fill. Returns the
+    // draw calls made.
+    int Draw(const CameraView& view, glm::vec3 lightDirection, GLuint target, int width, int height,
+             int filledRows = 0);
 
 private:
     // Everything the sky's colours depend on.
@@ -40,7 +43,7 @@ private:
     void Shade(const Look& look);
 
     Program sky_;
-    Program copy_;
+    ScreenCopy copy_;
     RenderTarget kept_{0};
     Look keptLook_, lastLook_;
     bool keptValid_ = false;

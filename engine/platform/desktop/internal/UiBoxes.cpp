@@ -1,56 +1,94 @@
 #include "engine/platform/desktop/internal/UiBoxes.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace engine::gl {
 
 namespace {
 
-// Boxes closer than this merge: two draws of the interface cost more than a few pixels between.
-constexpr float kNear = 8;
-// More boxes than this and one box round all of them is cheaper to draw.
+// A part drawn on its own costs about as much as this many more pixels drawn in another part.
+constexpr float kPartCost = 64 * 64;
+// More boxes than this and the cheapest merges are made until there are no more.
 constexpr std::size_t kMostBoxes = 8;
 
-bool Near(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
-    return alo.x <= bhi.x + kNear && blo.x <= ahi.x + kNear && alo.y <= bhi.y + kNear &&
-           blo.y <= ahi.y + kNear;
+struct Merge {
+    ImVec2 lo, hi;
+};
+
+Merge Union(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
+    return {{std::min(alo.x, blo.x), std::min(alo.y, blo.y)},
+            {std::max(ahi.x, bhi.x), std::max(ahi.y, bhi.y)}};
+}
+
+float Area(ImVec2 lo, ImVec2 hi) {
+    return std::max(hi.x - lo.x, 0.0f) * std::max(hi.y - lo.y, 0.0f);
+}
+
+// The pixels drawn once more when two boxes are drawn as one, less the cost of a part saved:
+// boxes that overlap or lie close merge, the four sides of a growing frame do not.
+float MergeCost(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
+    Merge u = Union(alo, ahi, blo, bhi);
+    return Area(u.lo, u.hi) - Area(alo, ahi) - Area(blo, bhi) - kPartCost;
+}
+
+// What of `p` lies outside `a`, as up to four boxes: the rows above and below it, and the parts
+// beside it in its rows.
+void Subtract(const UiBox& p, const UiBox& a, std::vector<UiBox>& out) {
+    if (p.x1 <= a.x0 || a.x1 <= p.x0 || p.y1 <= a.y0 || a.y1 <= p.y0) {
+        out.push_back(p);
+        return;
+    }
+    const int top = std::max(p.y0, a.y0), bottom = std::min(p.y1, a.y1);
+    if (p.y0 < top) out.push_back({p.x0, p.y0, p.x1, top});
+    if (bottom < p.y1) out.push_back({p.x0, bottom, p.x1, p.y1});
+    if (p.x0 < a.x0) out.push_back({p.x0, top, a.x0, bottom});
+    if (a.x1 < p.x1) out.push_back({a.x1, top, p.x1, bottom});
 }
 
 }  // namespace
 
 void UiBoxes::Add(ImVec2 lo, ImVec2 hi) {
     for (Box& b : boxes_)
-        if (Near(b.lo, b.hi, lo, hi)) {
-            b.lo = {std::min(b.lo.x, lo.x), std::min(b.lo.y, lo.y)};
-            b.hi = {std::max(b.hi.x, hi.x), std::max(b.hi.y, hi.y)};
+        if (MergeCost(b.lo, b.hi, lo, hi) <= 0) {
+            Merge u = Union(b.lo, b.hi, lo, hi);
+            b = {u.lo, u.hi};
             return;
         }
     boxes_.push_back({lo, hi});
 }
 
+void UiBoxes::MergeAt(std::size_t i, std::size_t j) {
+    Merge u = Union(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi);
+    boxes_[i] = {u.lo, u.hi};
+    boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(j));
+}
+
 std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
-    // A box grown by a merge may now reach another.
+    // A box grown by a merge may now be worth merging with another.
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < boxes_.size() && !merged; ++i)
             for (std::size_t j = i + 1; j < boxes_.size() && !merged; ++j)
-                if (Near(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi)) {
-                    boxes_[i].lo = {std::min(boxes_[i].lo.x, boxes_[j].lo.x),
-                                    std::min(boxes_[i].lo.y, boxes_[j].lo.y)};
-                    boxes_[i].hi = {std::max(boxes_[i].hi.x, boxes_[j].hi.x),
-                                    std::max(boxes_[i].hi.y, boxes_[j].hi.y)};
-                    boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(j));
+                if (MergeCost(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi) <= 0) {
+                    MergeAt(i, j);
                     merged = true;
                 }
     }
-    if (boxes_.size() > kMostBoxes) {
-        Box all = boxes_.front();
-        for (const Box& b : boxes_) {
-            all.lo = {std::min(all.lo.x, b.lo.x), std::min(all.lo.y, b.lo.y)};
-            all.hi = {std::max(all.hi.x, b.hi.x), std::max(all.hi.y, b.hi.y)};
-        }
-        boxes_ = {all};
+    while (boxes_.size() > kMostBoxes) {
+        std::size_t bi = 0, bj = 1;
+        float least = FLT_MAX;
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+                float cost = MergeCost(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi);
+                if (cost < least) {
+                    least = cost;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        MergeAt(bi, bj);
     }
     std::vector<UiBox> out;
     for (const Box& b : boxes_) {
@@ -61,7 +99,21 @@ std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
         if (box.x0 < box.x1 && box.y0 < box.y1) out.push_back(box);
     }
     boxes_.clear();
-    return out;
+    // The parts are put back from the kept world first and the interface drawn over all of them
+    // after: a pixel in two parts would get the interface's translucent shapes twice. Where boxes
+    // overlap (the sides of a growing frame at its corners), the later keeps what the earlier
+    // leaves of it.
+    std::vector<UiBox> apart;
+    for (const UiBox& box : out) {
+        std::vector<UiBox> pieces{box};
+        for (const UiBox& a : apart) {
+            std::vector<UiBox> left;
+            for (const UiBox& p : pieces) Subtract(p, a, left);
+            pieces = std::move(left);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    return apart;
 }
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/internal/UiRenderer.h"
 
 #include "engine/platform/desktop/internal/GlProgram.h"
+#include "engine/platform/desktop/internal/MovedTriangles.h"
 #include "engine/platform/desktop/internal/UiBoxes.h"
 
 #include <imgui_impl_opengl3.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -496,25 +498,7 @@ UiChange UiRenderer::Compare(const ImDrawData& drawn) const {
             continue;
         }
         for (const ImDrawCmd& cmd : list.CmdBuffer)
-            for (unsigned t = cmd.IdxOffset;
-                 t + 2 < cmd.IdxOffset + cmd.ElemCount && t + 2 < k.indices.size(); t += 3) {
-                unsigned at[3];
-                bool moved = false;
-                for (int c = 0; c < 3; ++c) {
-                    at[c] = cmd.VtxOffset + k.indices[t + static_cast<unsigned>(c)];
-                    if (at[c] >= k.vertices.size()) return all;
-                    moved = moved || !SameVertex(k.vertices[at[c]], list.VtxBuffer[static_cast<int>(at[c])]);
-                }
-                if (!moved) continue;
-                // Where the triangle was and where it is.
-                ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
-                for (unsigned v : at)
-                    for (ImVec2 p : {k.vertices[v].pos, list.VtxBuffer[static_cast<int>(v)].pos}) {
-                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-                    }
-                boxes.Add(lo, hi);
-            }
+            if (!AddMovedTriangles(cmd, k.indices, k.vertices, list.VtxBuffer, boxes)) return all;
     }
     return {false, boxes.Done(drawn.DisplaySize)};
 }
@@ -528,39 +512,45 @@ void UiRenderer::Draw(const UiChange* only) {
         return;
     }
     // Software GL transforms and sets up every triangle it is given, clipped or not: each part
-    // gets only the triangles that reach into it, so a corner's redraw costs that corner.
-    if (parts_.size() < static_cast<std::size_t>(drawn->CmdListsCount))
-        for (std::size_t i = parts_.size(); i < static_cast<std::size_t>(drawn->CmdListsCount); ++i)
+    // gets only the triangles that reach into it, so a corner's redraw costs that corner. All
+    // parts go into one list and one draw of the interface, which uploads its lists and sets up
+    // its state once instead of once a part.
+    constexpr int kMostVertices = std::numeric_limits<ImDrawIdx>::max();
+    std::size_t used = 0;
+    auto next = [&]() -> ImDrawList& {
+        if (used == parts_.size())
             parts_.push_back(std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData()));
-    std::vector<ImDrawList*> lists;
+        ImDrawList& list = *parts_[used++];
+        list.CmdBuffer.resize(0);
+        list.IdxBuffer.resize(0);
+        list.VtxBuffer.resize(0);
+        return list;
+    };
+    ImDrawList* to = &next();
     std::vector<int> renumbered;
     for (const UiBox& part : only->parts) {
         const ImVec4 box{static_cast<float>(part.x0), static_cast<float>(part.y0),
                          static_cast<float>(part.x1), static_cast<float>(part.y1)};
-        lists.clear();
         for (int i = 0; i < drawn->CmdListsCount; ++i) {
             const ImDrawList& from = *drawn->CmdLists[i];
-            ImDrawList& to = *parts_[static_cast<std::size_t>(i)];
-            to.CmdBuffer.resize(0);
-            to.IdxBuffer.resize(0);
-            to.VtxBuffer.resize(0);
             renumbered.assign(static_cast<std::size_t>(from.VtxBuffer.Size), -1);
             for (const ImDrawCmd& cmd : from.CmdBuffer) {
                 ImDrawCmd kept = cmd;
                 kept.ClipRect = {std::max(cmd.ClipRect.x, box.x), std::max(cmd.ClipRect.y, box.y),
                                  std::min(cmd.ClipRect.z, box.z), std::min(cmd.ClipRect.w, box.w)};
                 kept.VtxOffset = 0;
-                kept.IdxOffset = static_cast<unsigned>(to.IdxBuffer.Size);
+                kept.IdxOffset = static_cast<unsigned>(to->IdxBuffer.Size);
+                kept.ElemCount = 0;
                 if (kept.ClipRect.x >= kept.ClipRect.z || kept.ClipRect.y >= kept.ClipRect.w ||
                     cmd.UserCallback)
                     continue;
                 for (unsigned t = cmd.IdxOffset; t + 2 < cmd.IdxOffset + cmd.ElemCount; t += 3) {
                     unsigned at[3];
                     ImVec2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
-                    bool inside = true;
-                    for (int c = 0; c < 3; ++c) {
+                    bool inside = t + 2 < static_cast<unsigned>(from.IdxBuffer.Size);
+                    for (int c = 0; c < 3 && inside; ++c) {
                         at[c] = cmd.VtxOffset + from.IdxBuffer[static_cast<int>(t) + c];
-                        inside = inside && at[c] < static_cast<unsigned>(from.VtxBuffer.Size);
+                        inside = at[c] < static_cast<unsigned>(from.VtxBuffer.Size);
                         if (!inside) break;
                         ImVec2 p = from.VtxBuffer[static_cast<int>(at[c])].pos;
                         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
@@ -569,26 +559,36 @@ void UiRenderer::Draw(const UiChange* only) {
                     if (!inside || hi.x < kept.ClipRect.x || lo.x > kept.ClipRect.z ||
                         hi.y < kept.ClipRect.y || lo.y > kept.ClipRect.w)
                         continue;
+                    if (to->VtxBuffer.Size + 3 > kMostVertices) {
+                        // The indices are 16 bits wide: the rest goes into another list.
+                        if (kept.ElemCount > 0) to->CmdBuffer.push_back(kept);
+                        to = &next();
+                        renumbered.assign(renumbered.size(), -1);
+                        kept.IdxOffset = 0;
+                        kept.ElemCount = 0;
+                    }
                     for (unsigned v : at) {
                         int& n = renumbered[v];
                         if (n < 0) {
-                            n = to.VtxBuffer.Size;
-                            to.VtxBuffer.push_back(from.VtxBuffer[static_cast<int>(v)]);
+                            n = to->VtxBuffer.Size;
+                            to->VtxBuffer.push_back(from.VtxBuffer[static_cast<int>(v)]);
                         }
-                        to.IdxBuffer.push_back(static_cast<ImDrawIdx>(n));
+                        to->IdxBuffer.push_back(static_cast<ImDrawIdx>(n));
                     }
+                    kept.ElemCount += 3;
                 }
-                kept.ElemCount = static_cast<unsigned>(to.IdxBuffer.Size) - kept.IdxOffset;
-                if (kept.ElemCount > 0) to.CmdBuffer.push_back(kept);
+                if (kept.ElemCount > 0) to->CmdBuffer.push_back(kept);
             }
-            if (!to.CmdBuffer.empty()) lists.push_back(&to);
         }
-        if (lists.empty()) continue;
-        ImDrawData some = *drawn;
-        some.CmdLists = lists.data();
-        some.CmdListsCount = static_cast<int>(lists.size());
-        ImGui_ImplOpenGL3_RenderDrawData(&some);
     }
+    std::vector<ImDrawList*> lists;
+    for (std::size_t i = 0; i < used; ++i)
+        if (!parts_[i]->CmdBuffer.empty()) lists.push_back(parts_[i].get());
+    if (lists.empty()) return;
+    ImDrawData some = *drawn;
+    some.CmdLists = lists.data();
+    some.CmdListsCount = static_cast<int>(lists.size());
+    ImGui_ImplOpenGL3_RenderDrawData(&some);
 }
 
 }  // namespace engine::gl

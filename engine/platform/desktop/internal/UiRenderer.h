@@ -94,7 +94,7 @@ private:
     };
     std::vector<KeptList> kept_;
     int keptBuilds_ = -1;
-    std::vector<std::unique_ptr<ImDrawList>> parts_;  // a part's own triangles, one list per list
+    std::vector<std::unique_ptr<ImDrawList>> parts_;  // the parts' own triangles, in as few lists as fit
     ImVec2 keptSize_{0, 0};
 };
 

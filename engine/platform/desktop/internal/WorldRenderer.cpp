@@ -8,11 +8,13 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/desktop/MeshShapes.h"
+#include "engine/platform/desktop/internal/FilledRows.h"
 #include "engine/platform/desktop/internal/ViewMath.h"
 #include "engine/platform/desktop/internal/WorldLook.h"
 #include "engine/platform/desktop/internal/WorldShaders.h"
@@ -36,6 +38,21 @@ constexpr int kParticleFloats = 8;   // centre, size, colour
 const Material kUnpainted{"", {0.62f, 0.62f, 0.64f, 1}, {0, 0, 0, 1}, 0.2f};
 
 const glm::vec3 kDefaultLight = glm::normalize(glm::vec3(0.45f, -1.0f, 0.35f));
+
+// Of the boxes in view, these many of the biggest are asked how much of the picture they fill.
+constexpr std::size_t kFillingBoxes = 2;
+
+struct BigBox {
+    float radius;
+    glm::mat4 model;
+};
+
+void KeepBiggest(std::vector<BigBox>& boxes, const BigBox& box) {
+    boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(),
+              [](const BigBox& a, const BigBox& b) { return a.radius > b.radius; });
+    if (boxes.size() > kFillingBoxes) boxes.pop_back();
+}
 
 // One mesh instance as the shaders take it: model matrix, colour, emission with smoothness.
 struct Instance {
@@ -179,13 +196,21 @@ struct WorldRenderer::Mesh {
     Mesh& operator=(const Mesh&) = delete;
 };
 
+// An enabled MeshRenderer of a known mesh, found this frame (and only used in it).
+struct WorldRenderer::Drawable {
+    const MeshRenderer* renderer;
+    std::size_t mesh;  // in MeshNames() order
+};
+
 struct WorldRenderer::Gathered {
     const Camera* camera = nullptr;
+    std::vector<Drawable> drawable;
     CameraView view;
     glm::mat4 lightViewProjection{1};
     glm::vec3 lightDirection = kDefaultLight;
     std::vector<std::vector<Instance>> inView;  // per mesh
     std::vector<ShadowPlan::Caster> casters;
+    std::vector<BigBox> bigBoxes;             // the biggest boxes in view, the ground among them
     std::vector<std::vector<float>> uploads;  // per mesh, what inView sends to the GPU
     std::vector<float> upload;
     std::vector<EmitterAt> emitters;
@@ -220,6 +245,8 @@ WorldRenderer::WorldRenderer(DebugLog& log)
       picture_(WindowDepthFormat()),
       shadowPlan_(kShadowMapSize) {
     for (const std::string& name : MeshNames()) meshes_.push_back(std::make_unique<Mesh>(*MakeMesh(name)));
+    boxMesh_ = static_cast<std::size_t>(std::find(MeshNames().begin(), MeshNames().end(), "box") -
+                                        MeshNames().begin());
     gathered_->inView.resize(meshes_.size());
     gathered_->uploads.resize(meshes_.size());
     shownUploads_.resize(meshes_.size());
@@ -271,45 +298,60 @@ WorldRenderer::~WorldRenderer() {
     glDeleteTextures(1, &shadowMap_);
 }
 
-void WorldRenderer::Gather(Scene& scene, Gathered& g) {
-    for (auto& list : g.inView) list.clear();
-    g.casters.clear();
+void WorldRenderer::Collect(Scene& scene, Gathered& g) {
+    g.camera = nullptr;
+    g.drawable.clear();
     g.emitters.clear();
-    const Frustum view(g.view.viewProjection);
-    const Frustum light(g.lightViewProjection);
+    const auto& names = MeshNames();
     for (const auto& o : scene.objects()) {
         for (const auto& component : o->components()) {
             if (component->removed() || !component->enabled()) continue;
-            if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
-                g.emitters.push_back({system, o->transform().position()});
-                continue;
-            }
-            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (!renderer) continue;
-            const auto& names = MeshNames();
-            auto found = std::find(names.begin(), names.end(), renderer->mesh);
-            if (found == names.end()) {
-                if (unknownMeshes_.insert(renderer->mesh).second)
-                    log_->LogError("RENDER: no mesh named '" + renderer->mesh + "' (on '" + o->name() +
+            // The exact kind, not a cast: these kinds are final, and walks that cast every
+            // component of a few thousand objects each frame (one more for the camera alone) took
+            // a fifth of the idle menu's processor time.
+            const Component& c = *component;
+            const std::type_info& kind = typeid(c);
+            if (kind == typeid(MeshRenderer)) {
+                const auto& renderer = static_cast<const MeshRenderer&>(c);
+                auto found = std::find(names.begin(), names.end(), renderer.mesh);
+                if (found != names.end())
+                    g.drawable.push_back({&renderer, static_cast<std::size_t>(found - names.begin())});
+                else if (unknownMeshes_.insert(renderer.mesh).second)
+                    log_->LogError("RENDER: no mesh named '" + renderer.mesh + "' (on '" + o->name() +
                                    "'); such objects are not drawn");
-                continue;
+            } else if (kind == typeid(ParticleSystem)) {
+                g.emitters.push_back({&static_cast<const ParticleSystem&>(c), o->transform().position()});
+            } else if (kind == typeid(Camera)) {
+                // As DrawingCamera picks it: the highest depth, the first on a tie.
+                const auto* camera = &static_cast<const Camera&>(c);
+                if (!g.camera || camera->depth > g.camera->depth) g.camera = camera;
             }
-            auto index = static_cast<std::size_t>(found - names.begin());
-            const Transform& t = o->transform();
-            Vector3 position = t.position();
-            Vector3 scale = t.lossyScale();
-            float radius = meshes_[index]->radius *
-                           std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-            bool seen = view.Overlaps(ToGlm(position), radius);
-            bool casts = light.Overlaps(ToGlm(position), radius);
-            if (!seen && !casts) continue;
-            glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
-            const Material& material = renderer->material ? *renderer->material : kUnpainted;
-            // Near to far, and the big ones (the ground, the track) after what stands on them.
-            float distance = glm::length(ToGlm(position) - g.view.position) + radius;
-            if (seen) g.inView[index].push_back(MakeInstance(distance, model, material));
-            if (casts) g.casters.push_back({renderer, index, model, ToGlm(position), radius});
         }
+    }
+}
+
+void WorldRenderer::Gather(Gathered& g) {
+    for (auto& list : g.inView) list.clear();
+    g.bigBoxes.clear();
+    g.casters.clear();
+    const Frustum view(g.view.viewProjection);
+    const Frustum light(g.lightViewProjection);
+    for (const Drawable& d : g.drawable) {
+        const Transform& t = d.renderer->transform();
+        Vector3 position = t.position();
+        Vector3 scale = t.lossyScale();
+        float radius =
+            meshes_[d.mesh]->radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        bool seen = view.Overlaps(ToGlm(position), radius);
+        bool casts = light.Overlaps(ToGlm(position), radius);
+        if (!seen && !casts) continue;
+        glm::mat4 model = ModelMatrix(position, t.rotation(), scale);
+        const Material& material = d.renderer->material ? *d.renderer->material : kUnpainted;
+        // Near to far, and the big ones (the ground, the track) after what stands on them.
+        float distance = glm::length(ToGlm(position) - g.view.position) + radius;
+        if (seen) g.inView[d.mesh].push_back(MakeInstance(distance, model, material));
+        if (seen && d.mesh == boxMesh_) KeepBiggest(g.bigBoxes, {radius, model});
+        if (casts) g.casters.push_back({d.renderer, d.mesh, model, ToGlm(position), radius});
     }
 }
 
@@ -397,7 +439,6 @@ void WorldRenderer::UseLit(Program& p, const Gathered& g) {
     Uniform(p, "uSkyAmbient", kSkyAmbient);
     Uniform(p, "uGroundAmbient", kGroundAmbient);
     Uniform(p, "uCameraPosition", g.view.position);
-    Uniform(p, "uCameraForward", g.view.forward);
     Uniform(p, "uFogColor", kHorizon);
     glUniform1f(p.Uniform("uFogDensity"), kFogDensity);
     glUniform1i(p.Uniform("uShadowMap"), 0);
@@ -442,13 +483,13 @@ bool WorldRenderer::Unchanged(const Shown& shown, Gathered& g, bool particles) {
 
 bool WorldRenderer::Prepare(Scene& scene, int width, int height, PassClock& clock, FrameStats& counts) {
     Gathered& g = *gathered_;
-    g.camera = DrawingCamera(scene);
     g.width = width;
     g.height = height;
     const bool resized = width != g.shownWidth || height != g.shownHeight;
     g.shownWidth = width;
     g.shownHeight = height;
     clock.Start();
+    Collect(scene, g);
     g.drawn = nullptr;
     if (!g.camera) {
         for (auto& upload : g.uploads) upload.clear();
@@ -471,7 +512,7 @@ bool WorldRenderer::Prepare(Scene& scene, int width, int height, PassClock& cloc
     float reach = std::clamp(glm::length(looked - g.view.position) * kShadowReachPerDistance,
                              kLeastShadowReach, kMostShadowReach);
     g.lightViewProjection = MakeLightViewProjection(g.lightDirection, looked, reach, kShadowMapSize);
-    Gather(scene, g);
+    Gather(g);
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         counts.meshesDrawn += static_cast<int>(g.inView[i].size());
         Flatten(g.inView[i], g.uploads[i]);
@@ -546,8 +587,15 @@ void WorldRenderer::DrawInto(GLuint framebuffer, PassClock& clock, FrameStats& c
         glDisable(GL_CULL_FACE);
     }
     clock.Lap(counts.passes.lit);
-    if (g.camera->clearToSky)
-        counts.drawCalls += sky_.Draw(g.view, g.lightDirection, framebuffer, g.width, g.height);
+    if (g.camera->clearToSky) {
+        int filled = 0;
+        if (lit_.valid())
+            for (const BigBox& box : g.bigBoxes)
+                filled =
+                    std::max(filled, RowsFilledByBox(g.view, g.camera->nearClipPlane, g.camera->farClipPlane,
+                                                     box.model, g.width, g.height));
+        counts.drawCalls += sky_.Draw(g.view, g.lightDirection, framebuffer, g.width, g.height, filled);
+    }
     clock.Lap(counts.passes.sky);
     DrawEdges(g, counts);
     clock.Lap(counts.passes.edges);

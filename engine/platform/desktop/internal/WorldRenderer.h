@@ -52,7 +52,11 @@ private:
     struct Mesh;
     struct Gathered;
     struct Shown;
-    void Gather(Scene& scene, Gathered& out);
+    struct Drawable;
+    // One walk over the scene for the drawing camera, the meshes and the particle systems.
+    void Collect(Scene& scene, Gathered& out);
+    // Of what Collect found, what the camera or the sun sees.
+    void Gather(Gathered& g);
     // Keeps what this frame shows; true when it is what the kept picture shows.
     bool Unchanged(const Shown& shown, Gathered& g, bool particles);
     // The light's uniforms and the shadow map, for the lit meshes and their edges.
@@ -69,6 +73,7 @@ private:
     Program particle_;
     SkyBackground sky_;
     std::vector<std::unique_ptr<Mesh>> meshes_;  // in MeshNames() order
+    std::size_t boxMesh_ = 0;                    // the box's place there
     std::unique_ptr<Gathered> gathered_;
     std::unique_ptr<Shown> shown_;
     std::vector<std::vector<float>> shownUploads_;  // per mesh, the instances the picture shows

@@ -4,7 +4,9 @@ namespace engine::gl {
 
 // The light of a flat face is the same all over it, so the sun and the sky are worked out per
 // vertex (exact for the blocks, smooth enough for the balls); only the shadow, the edge band and
-// the haze are per pixel. That keeps software GL fast at full resolution.
+// the haze are per pixel. That keeps software GL fast at full resolution, where every value handed
+// from the vertices to the pixels costs: what is the same over an instance goes flat, and the
+// distance for the haze is the depth the rasteriser has already (gl_FragCoord.w).
 const char* const kLitShading = R"(
 precision highp float;
 layout(location = 2) in vec4 aModel0;
@@ -20,15 +22,13 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
-uniform vec3 uCameraForward;
 out vec3 vAmbient;    // the albedo under the sky's light
 out vec3 vSunlit;     // the albedo under the sun, where nothing stands in between
 out vec3 vShine;      // the sun's highlight
-out vec3 vGlow;       // the material's own light
-out vec4 vLight;      // the point in the shadow map's clip space, its depth already biased
+flat out vec3 vGlow;  // the material's own light
+out vec3 vLight;      // the point in the shadow map (0 to 1), its depth already biased
 out vec3 vLocal;
-out vec3 vHalf;
-out float vDepth;     // along the view, for the haze
+flat out vec3 vHalf;
 mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }
 // For a turned and scaled model, R * S^-1 * n is the inverse transpose without an inverse.
 vec3 WorldNormal(vec3 normal) {
@@ -56,12 +56,13 @@ void Shade(vec3 local, vec3 n) {
     vShine = uSunColor * shine * aEmission.w * 0.45 * step(0.0001, facing);
     vGlow = aEmission.rgb;
 
-    vLight = uLightViewProjection * world;
+    // The sun's view is orthographic: no division by w, here or per pixel.
+    vec3 light = (uLightViewProjection * world).xyz;
     // The shadow map holds the sides turned away from the sun, so only a sliver of bias is needed
     // against the depth steps of a surface seen at a slant.
     float slope = 1.0 - facing;
-    vLight.z -= (0.0003 + 0.0012 * slope) * vLight.w;
-    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+    light.z -= 0.0003 + 0.0012 * slope;
+    vLight = light * 0.5 + 0.5;
 }
 )";
 
@@ -127,11 +128,10 @@ precision highp sampler2DShadow;
 in vec3 vAmbient;
 in vec3 vSunlit;
 in vec3 vShine;
-in vec3 vGlow;
-in vec4 vLight;
+flat in vec3 vGlow;
+in vec3 vLight;
 in vec3 vLocal;
-in vec3 vHalf;
-in float vDepth;
+flat in vec3 vHalf;
 #ifdef EDGE
 in float vAcross;
 #endif
@@ -141,7 +141,7 @@ uniform float uFogDensity;
 layout(location = 0) out vec4 fragColor;
 
 float Lit() {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight;
     // Shadows fade out towards the edge of the map instead of stopping on a line.
     vec2 edge = abs(p.xy * 2.0 - 1.0);
     float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
@@ -166,7 +166,8 @@ float EdgeShade() {
 void main() {
     float light = Lit();
     vec3 color = (vAmbient + vSunlit * light) * EdgeShade() + vShine * light + vGlow;
-    float haze = max(vDepth, 0.0) * uFogDensity;
+    // 1 / w is the distance along the view (a perspective camera's w), at no cost.
+    float haze = max(1.0 / gl_FragCoord.w, 0.0) * uFogDensity;
 #ifdef EDGE
     float cover = 1.0 - abs(vAcross);
 #else
@@ -279,12 +280,12 @@ void main() {
 }
 )";
 
-const char* const kSkyCopyFragment = R"(
+const char* const kScreenCopyFragment = R"(
 precision highp float;
-uniform sampler2D uSky;
+uniform sampler2D uPicture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy), 0);
+    fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
 }
 )";
 

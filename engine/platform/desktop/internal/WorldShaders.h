@@ -19,7 +19,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 // A triangle over the whole target; its fragments see the picture's coordinates in vUv.
 extern const char* const kScreenVertex;
-// The kept sky, put back where the solid meshes left the far plane.
-extern const char* const kSkyCopyFragment;
+// A picture of the target's size, pixel for pixel (the kept sky, the kept world).
+extern const char* const kScreenCopyFragment;
 
 }  // namespace engine::gl
