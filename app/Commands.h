@@ -1,6 +1,8 @@
 #pragma once
 // The program's commands. Each returns the process exit code: 0 done, 1 a result the caller
 // asked about was negative, 2 bad input (malformed data, a bad option, a failed script step).
+// The headless commands that play one session end the process themselves with that code once their
+// output is out (app/OneShotEnd.h).
 #include <string>
 #include <vector>
 

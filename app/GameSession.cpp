@@ -7,6 +7,7 @@
 #include "app/GameSceneCheck.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/MakePhysicsWorld.h"
@@ -18,6 +19,12 @@
 namespace {
 const char* kStoreFile = "progress.db";
 const char* kLogFile = "wallbreaker.log";
+
+std::shared_ptr<const engine::ComponentRegistry> MakeRegistry() {
+    auto registry = std::make_shared<engine::ComponentRegistry>();
+    RegisterAllKinds(*registry);
+    return registry;
+}
 }  // namespace
 
 std::string GameSession::DefaultDataDir() {
@@ -51,12 +58,22 @@ std::string GameSession::LaunchLine() {
 }
 
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services)
-    : options_(options), echoLog_(echoLog), givenServices_(services) {
+    : GameSession(options, echoLog, services, MakeRegistry()) {}
+
+GameSession::GameSession(const SessionOptions& options, const GameSession& loaded)
+    : GameSession(options, false, {}, loaded.registry_) {
+    WB_ASSERT(!loaded.recording_.empty(), "a session shares a load only once it has loaded");
+    WB_ASSERT(options_.assetsDir == loaded.options_.assetsDir, "a shared load is of the same assets");
+    recording_ = loaded.recording_;
+}
+
+GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services,
+                         std::shared_ptr<const engine::ComponentRegistry> registry)
+    : options_(options), echoLog_(echoLog), givenServices_(services), registry_(std::move(registry)) {
     if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
     http_ = std::make_unique<engine::CurlHttpClient>();
-    RegisterAllKinds(registry_);
     Open();
 }
 
@@ -83,7 +100,7 @@ void GameSession::Open() {
     if (given.ads) platform.ads = given.ads;
     if (given.consent) platform.consent = given.consent;
     if (given.serviceTexts) platform.serviceTexts = given.serviceTexts;
-    scene_ = std::make_unique<engine::Scene>(registry_, platform, engine::MakePhysicsWorld);
+    scene_ = std::make_unique<engine::Scene>(*registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);
     s.clock().SetFixedDate(options_.date);
@@ -103,6 +120,10 @@ void GameSession::Reset() {
     input_ = engine::ScriptedInput();
     loaded_ = false;
     Open();
+}
+
+void GameSession::CloseStore() {
+    store_.reset();
 }
 
 void GameSession::Load() {

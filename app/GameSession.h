@@ -19,6 +19,10 @@ public:
     // when `echoLog` is set. Services the caller gives (the desktop's) replace the headless
     // fakes; the store and the log are always the session's own.
     GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services = {});
+    // A session that builds its scene from what `loaded` (which has loaded, on the same assets)
+    // read, instead of reading the files again: sessions that play the same data side by side,
+    // the solver's threads, share it, and none of them changes it. Log lines are not echoed.
+    GameSession(const SessionOptions& options, const GameSession& loaded);
     ~GameSession();
 
     // Loads the scene data; throws engine::SceneLoadError with one line when it is malformed or
@@ -37,6 +41,11 @@ public:
     // Runs before each frame of RunFrames (the desktop's services keep their clocks with it).
     void SetBeforeFrame(std::function<void(float seconds)> hook) { beforeFrame_ = std::move(hook); }
 
+    // Closes the store, so that what was saved is complete on disk and nothing is left beside
+    // its file, while the scene stays as it is: only for a process that ends right after, since
+    // the scene's components still point at the store.
+    void CloseStore();
+
     engine::Scene& scene() { return *scene_; }
     engine::DebugLog& log() { return log_; }
     engine::KeyValueStore& store() { return *store_; }
@@ -54,13 +63,15 @@ public:
     static std::string LaunchLine();
 
 private:
+    GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services,
+                std::shared_ptr<const engine::ComponentRegistry> registry);
     // Everything Reset makes afresh.
     void Open();
 
     SessionOptions options_;
     bool echoLog_;
     engine::Platform givenServices_;
-    engine::ComponentRegistry registry_;
+    std::shared_ptr<const engine::ComponentRegistry> registry_;
     engine::DebugLog log_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::HttpClient> http_;

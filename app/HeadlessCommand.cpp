@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/OneShotEnd.h"
 #include "engine/scene/SceneLoader.h"
 
 int RunHeadless(const SessionOptions& options, int frames) {
@@ -13,5 +14,5 @@ int RunHeadless(const SessionOptions& options, int frames) {
         return 2;
     }
     session.RunFrames(frames);
-    return 0;
+    return EndOneShot(session, 0);
 }

@@ -3,6 +3,7 @@
 #include "app/Attempt.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/OneShotEnd.h"
 #include "engine/scene/SceneLoader.h"
 
 int RunAttempt(const SessionOptions& options, const AttemptSpec& plan) {
@@ -18,9 +19,6 @@ int RunAttempt(const SessionOptions& options, const AttemptSpec& plan) {
     }
     AttemptResult r = PlayAttempt(session, plan);
     std::cout << r.ToJson() << '\n';
-    if (!r.error.empty()) {
-        std::cerr << "run: " << r.error << '\n';
-        return 2;
-    }
-    return 0;
+    if (!r.error.empty()) std::cerr << "run: " << r.error << '\n';
+    return EndOneShot(session, r.error.empty() ? 0 : 2);
 }

@@ -3,6 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/OneShotEnd.h"
 #include "app/SessionScript.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -29,5 +30,5 @@ int RunSession(const SessionOptions& options, const std::string& scriptPath) {
     // What a long random run wants to count.
     if (options.keepGoing)
         std::cerr << "session: " << session.scene().time().frameCount() << " frames played\n";
-    return code;
+    return EndOneShot(session, code);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/WallBricks.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -24,9 +25,7 @@ SessionOptions WorkerOptions(const SolveRequest& request) {
     return o;
 }
 
-// Plays on a session that is fresh or has just been reset, which gives the same start.
-AttemptResult PlayOne(GameSession& session, const SolveRequest& request, int level,
-                      std::pair<float, float> drag) {
+AttemptSpec PlanOf(const SolveRequest& request, int level, std::pair<float, float> drag) {
     AttemptSpec plan;
     plan.mode = request.daily ? 4 : 1;
     plan.stage = request.stage;
@@ -36,79 +35,43 @@ AttemptResult PlayOne(GameSession& session, const SolveRequest& request, int lev
     // The launch forces do not depend on the ball, so neither does the span of the aims: a
     // heavier ball flies slower and drifts aside as far for the same drag.
     plan.dragSide = drag.second;
-    try {
-        session.Begin();
-    } catch (const engine::SceneLoadError& e) {
-        AttemptResult r;
-        r.plan = plan;
-        r.error = e.what();
-        return r;
-    }
+    return plan;
+}
+
+std::string WallName(const SolveRequest& request, int level) {
+    return (request.daily ? "extralvl" : "lvl") + std::to_string(level);
+}
+
+// Plays on a session that has loaded, fresh or just reset, which gives the same start: building
+// from a load that succeeded cannot fail.
+AttemptResult PlayOne(GameSession& session, const SolveRequest& request, const AttemptSpec& plan) {
+    session.Begin();
     // The wall's own figures, not the unlock a first-run save would make of it.
     session.store().SetInt("gwk_maxLvlStg" + std::to_string(request.stage), 100);
     return PlayAttempt(session, plan);
 }
-}  // namespace
 
-std::vector<std::pair<float, float>> GridDrags(int grid) {
-    grid = std::max(grid, 1);
-    // An odd number of sideways columns, so the straight aim is always among them.
-    const int sides = grid % 2 ? grid : grid + 1;
-    std::vector<std::pair<float, float>> drags;
-    for (int i = 0; i < grid; ++i) {
-        float down =
-            grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
-        for (int j = 0; j < sides; ++j) {
-            float side = sides == 1
-                             ? 0
-                             : kWidestSide * (2 * static_cast<float>(j) / static_cast<float>(sides - 1) - 1);
-            drags.emplace_back(down, side);
-        }
+// The attempts' indexes in the order they are played: the walls with the most bricks first, as a
+// hit costs many times a miss and more so the more bricks fly. The attempts left at the end are
+// then short ones, and no thread still plays a long one while the others are done.
+std::vector<int> PlayOrder(const engine::Scene& scene, const SolveRequest& request, int perWall) {
+    std::vector<std::pair<int, std::size_t>> walls;
+    for (std::size_t w = 0; w < request.levels.size(); ++w) {
+        const engine::GameObject* wall = scene.Find(WallName(request, request.levels[w]));
+        walls.emplace_back(wall ? CountBricks(*wall) : 0, w);
     }
-    return drags;
+    std::stable_sort(walls.begin(), walls.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> order;
+    order.reserve(walls.size() * static_cast<std::size_t>(perWall));
+    for (const auto& [bricks, w] : walls)
+        for (int d = 0; d < perWall; ++d) order.push_back(static_cast<int>(w) * perWall + d);
+    return order;
 }
 
-std::vector<WallResult> SolveWalls(const SolveRequest& request,
-                                   const std::function<void(int done, int total)>& progress) {
-    const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
-    const int perWall = static_cast<int>(drags.size());
-    const int total = perWall * static_cast<int>(request.levels.size());
-    std::vector<AttemptResult> results(static_cast<std::size_t>(total));
-
-    std::atomic<int> next{0};
-    std::mutex mutex;
-    std::condition_variable changed;
-    int done = 0;
-    auto work = [&] {
-        // One session a thread, reset between attempts: building its scene again from its first
-        // load costs far less than reading and checking the scene data for every attempt. Each
-        // thread reads the data itself: the others would wait for a shared load all the same, and
-        // no thread then touches what another builds from.
-        GameSession session(WorkerOptions(request), false);
-        bool used = false;
-        for (int i = next++; i < total; i = next++) {
-            if (used) session.Reset();
-            used = true;
-            int wall = i / perWall, drag = i % perWall;
-            AttemptResult r = PlayOne(session, request, request.levels[static_cast<std::size_t>(wall)],
-                                      drags[static_cast<std::size_t>(drag)]);
-            std::lock_guard<std::mutex> lock(mutex);
-            results[static_cast<std::size_t>(i)] = std::move(r);
-            ++done;
-            changed.notify_one();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int j = 0; j < std::max(1, request.jobs); ++j) pool.emplace_back(work);
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (done < total) {
-            changed.wait(lock);
-            if (progress) progress(done, total);
-        }
-    }
-    for (auto& t : pool) t.join();
-
+// One row a wall: the attempts' results, which stand in wall and grid order.
+std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
+                                  const std::vector<AttemptResult>& results) {
     std::vector<WallResult> walls;
     for (std::size_t w = 0; w < request.levels.size(); ++w) {
         WallResult out;
@@ -117,7 +80,7 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
         out.winsAtPull.assign(static_cast<std::size_t>(out.pulls), 0);
         out.failsAtPull.assign(static_cast<std::size_t>(out.pulls), 0);
         std::set<float> winningDowns;
-        out.wall = (request.daily ? "extralvl" : "lvl") + std::to_string(request.levels[w]);
+        out.wall = WallName(request, request.levels[w]);
         for (int d = 0; d < perWall; ++d) {
             const AttemptResult& r =
                 results[w * static_cast<std::size_t>(perWall) + static_cast<std::size_t>(d)];
@@ -149,4 +112,85 @@ std::vector<WallResult> SolveWalls(const SolveRequest& request,
         walls.push_back(out);
     }
     return walls;
+}
+}  // namespace
+
+std::vector<std::pair<float, float>> GridDrags(int grid) {
+    grid = std::max(grid, 1);
+    // An odd number of sideways columns, so the straight aim is always among them.
+    const int sides = grid % 2 ? grid : grid + 1;
+    std::vector<std::pair<float, float>> drags;
+    for (int i = 0; i < grid; ++i) {
+        float down =
+            grid == 1 ? kFullStroke : kFullStroke * static_cast<float>(i) / static_cast<float>(grid - 1);
+        for (int j = 0; j < sides; ++j) {
+            float side = sides == 1
+                             ? 0
+                             : kWidestSide * (2 * static_cast<float>(j) / static_cast<float>(sides - 1) - 1);
+            drags.emplace_back(down, side);
+        }
+    }
+    return drags;
+}
+
+std::vector<WallResult> SolveWalls(const SolveRequest& request,
+                                   const std::function<void(int done, int total)>& progress) {
+    const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
+    const int perWall = static_cast<int>(drags.size());
+    const int total = perWall * static_cast<int>(request.levels.size());
+    std::vector<AttemptResult> results(static_cast<std::size_t>(total));
+
+    auto planAt = [&](int i) {
+        return PlanOf(request, request.levels[static_cast<std::size_t>(i / perWall)],
+                      drags[static_cast<std::size_t>(i % perWall)]);
+    };
+    // The data is read and checked once; every thread's session builds its scene from that read,
+    // which they share (unchanged) instead of each holding a copy of its own.
+    GameSession first(WorkerOptions(request), false);
+    try {
+        first.Load();
+    } catch (const engine::SceneLoadError& e) {
+        for (int i = 0; i < total; ++i) {
+            results[static_cast<std::size_t>(i)].plan = planAt(i);
+            results[static_cast<std::size_t>(i)].error = e.what();
+        }
+        return Summarize(request, perWall, results);
+    }
+    const std::vector<int> order = PlayOrder(first.scene(), request, perWall);
+
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int done = 0;
+    // One session a thread, reset between attempts: building its scene again costs far less than
+    // reading and checking the scene data for every attempt.
+    auto work = [&](GameSession& session) {
+        bool used = false;
+        for (int n = next++; n < total; n = next++) {
+            if (used) session.Reset();
+            used = true;
+            const int i = order[static_cast<std::size_t>(n)];
+            AttemptResult r = PlayOne(session, request, planAt(i));
+            std::lock_guard<std::mutex> lock(mutex);
+            results[static_cast<std::size_t>(i)] = std::move(r);
+            ++done;
+            changed.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.emplace_back(work, std::ref(first));
+    for (int j = 1; j < std::max(1, request.jobs); ++j)
+        pool.emplace_back([&] {
+            GameSession own(WorkerOptions(request), first);
+            work(own);
+        });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (done < total) {
+            changed.wait(lock);
+            if (progress) progress(done, total);
+        }
+    }
+    for (auto& t : pool) t.join();
+    return Summarize(request, perWall, results);
 }

@@ -2,16 +2,9 @@
 
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/OneShotEnd.h"
+#include "app/WallBricks.h"
 #include "engine/scene/SceneLoader.h"
-
-namespace {
-int CountBricks(const engine::GameObject& wall) {
-    int n = 0;
-    for (const engine::Transform* child : wall.transform().children())
-        if (child->gameObject().CompareTag("Brick")) ++n;
-    return n;
-}
-}  // namespace
 
 int RunWalls(const SessionOptions& options) {
     SessionOptions quiet = options;
@@ -35,5 +28,5 @@ int RunWalls(const SessionOptions& options) {
     bool all = true;
     for (int n = 1; n <= 100; ++n) all &= print("lvl" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) all &= print("extralvl" + std::to_string(n));
-    return all ? 0 : 1;
+    return EndOneShot(session, all ? 0 : 1);
 }

@@ -10,7 +10,7 @@ static void BM_SolverAttempts(benchmark::State& state) {
     SolveRequest request;
     request.levels = {1, 20, 55};
     // The solve command's own grid, 81 attempts a wall, 243 in all: each of 15 threads plays 16,
-    // so the rate is the attempts' and not what a thread pays once (its first load).
+    // so the rate is the attempts' more than the one load of the data the threads share.
     request.grid = 9;
     request.jobs = static_cast<int>(state.range(0));
     long attempts = 0;

@@ -36,21 +36,31 @@ Played PlayOn(GameSession& session, const AttemptSpec& plan) {
 }
 }  // namespace
 
+// Also for a session that builds its scenes from another's load, as each of the solver's threads
+// does from the one load they share.
 TEST(SessionReset, EachAttemptOfAResetSessionPlaysAsOnAFreshOne) {
     SessionOptions options = InMemoryOptions();
     options.seed = 11;
     options.date = engine::Date{2026, 12, 25};
     GameSession reused(options, false);
+    reused.Load();
+    GameSession sharing(options, reused);
     bool first = true;
     for (const AttemptSpec& plan : kSequence) {
-        if (!first) reused.Reset();
+        if (!first) {
+            reused.Reset();
+            sharing.Reset();
+        }
         first = false;
         GameSession fresh(options, false);
         const Played expected = PlayOn(fresh, plan);
-        const Played got = PlayOn(reused, plan);
-        const std::string where = "after a reset, " + expected.line;
-        EXPECT_EQ(got.menu, expected.menu) << where;
-        EXPECT_EQ(got.line, expected.line) << where;
-        EXPECT_EQ(got.after, expected.after) << where;
+        for (GameSession* session : {&reused, &sharing}) {
+            const Played got = PlayOn(*session, plan);
+            const std::string where =
+                std::string(session == &reused ? "after a reset, " : "sharing a load, ") + expected.line;
+            EXPECT_EQ(got.menu, expected.menu) << where;
+            EXPECT_EQ(got.line, expected.line) << where;
+            EXPECT_EQ(got.after, expected.after) << where;
+        }
     }
 }

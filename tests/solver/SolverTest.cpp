@@ -1,12 +1,14 @@
 // The solver on a sample of the shipped walls with a coarse grid: each sampled wall has a winning
 // drag from the catapult spots it is sampled at, only the first few fall to a bare tap, a late wall
 // shows the window of pulls between too weak and too strong, a daily wall falls whole, and the
-// results do not depend on how many threads play them.
+// results do not depend on how many threads play them; malformed data is reported for every wall.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "app/Solver.h"
+#include "support/Program.h"
 
 namespace {
 int Cores() {
@@ -95,6 +97,21 @@ TEST(Solver, ADailyWallFallsWhole) {
 
 TEST(Solver, ResultsDoNotDependOnTheNumberOfThreads) {
     EXPECT_EQ(Table(SolveWalls(Sample({3, 45}, 2, 1))), Table(SolveWalls(Sample({3, 45}, 2, 3))));
+}
+
+// The data is read once for all the threads: when it is malformed, every wall says so and none is won.
+TEST(Solver, MalformedSceneDataIsReportedForEveryWall) {
+    TempDir assets;
+    std::ofstream(assets.File("scene.json")) << "{ \"objects\": [ }";
+    SolveRequest request = Sample({1, 2}, 1, 2);
+    request.session.assetsDir = assets.path();
+    const std::vector<WallResult> walls = SolveWalls(request);
+    ASSERT_EQ(walls.size(), 2u);
+    for (const WallResult& w : walls) {
+        EXPECT_EQ(w.error.rfind(assets.File("scene.json") + ":1:", 0), 0u) << w.wall << ": " << w.error;
+        EXPECT_EQ(w.attempts, 1) << w.wall;
+        EXPECT_FALSE(w.hasWin) << w.wall;
+    }
 }
 
 TEST(Solver, TheGridRunsFromATapToAFullStrokeWithTheStraightAimAmongItsColumns) {

@@ -27,9 +27,14 @@ std::string OneLine(const std::string& s) {
 }
 }  // namespace
 
+// The key or index as it is: escaped into a pointer token only for an error.
 struct DataSite::Step {
     std::shared_ptr<const Step> up;
-    std::string token;  // "/name" with '~' and '/' escaped, or "/3"
+    std::string key;
+    std::size_t index = 0;  // when there is no key
+    bool isKey = false;
+
+    std::string Token() const { return isKey ? PointerToken(key) : "/" + std::to_string(index); }
 };
 
 DataSite DataSite::Root(const SourceFile& f) {
@@ -38,20 +43,21 @@ DataSite DataSite::Root(const SourceFile& f) {
     return s;
 }
 
-DataSite DataSite::Under(std::string token) const {
+DataSite DataSite::Under(Step step) const {
     DataSite s = *this;
-    s.place_ = std::make_shared<const Step>(Step{place_, std::move(token)});
+    step.up = place_;
+    s.place_ = std::make_shared<const Step>(std::move(step));
     return s;
 }
 
 DataSite DataSite::Key(std::string_view key) const {
-    DataSite s = Under(PointerToken(key));
+    DataSite s = Under(Step{{}, std::string(key), 0, true});
     s.field = key;
     return s;
 }
 
 DataSite DataSite::Index(std::size_t i) const {
-    return Under("/" + std::to_string(i));
+    return Under(Step{{}, {}, i, false});
 }
 
 DataSite DataSite::Owned(std::string newOwner) const {
@@ -63,10 +69,10 @@ DataSite DataSite::Owned(std::string newOwner) const {
 }
 
 std::string DataSite::Pointer() const {
-    std::vector<const std::string*> tokens;
-    for (const Step* step = place_.get(); step; step = step->up.get()) tokens.push_back(&step->token);
+    std::vector<const Step*> steps;
+    for (const Step* step = place_.get(); step; step = step->up.get()) steps.push_back(step);
     std::string out;
-    for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) out += **token;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) out += (*step)->Token();
     return out;
 }
 

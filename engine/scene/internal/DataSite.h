@@ -34,7 +34,7 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    DataSite Under(std::string token) const;
+    DataSite Under(Step step) const;
 
     std::shared_ptr<const Step>
         place_;  // the last step, which leads back to the first; empty: the top-level value

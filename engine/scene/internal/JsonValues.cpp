@@ -1,9 +1,12 @@
 #include "engine/scene/internal/JsonValues.h"
 
+#include <array>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <optional>
+
+#include "engine/core/Assert.h"
 
 namespace engine::scenedata {
 
@@ -42,17 +45,24 @@ std::optional<double> FloatNumber(const Json& v) {
     return d;
 }
 
-// An array of minCount to maxCount numbers; `shape` says what was expected when it is not. An
-// element's site is made only for its error: every object's transform is nine numbers.
-std::vector<float> ReadNumbers(const Json& v, const DataSite& site, std::size_t minCount,
-                               std::size_t maxCount, const std::string& shape) {
+// Up to four numbers, kept in place: every object's transform is nine of them.
+struct Numbers {
+    std::array<float, 4> n{};
+    std::size_t size = 0;
+};
+
+// An array of minCount to maxCount (at most 4) numbers; `shape` says what was expected when it is
+// not. An element's site is made only for its error.
+Numbers ReadNumbers(const Json& v, const DataSite& site, std::size_t minCount, std::size_t maxCount,
+                    const char* shape) {
+    WB_ASSERT(maxCount <= std::tuple_size_v<decltype(Numbers::n)>, "at most four numbers are kept");
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) Expected(shape, v, site);
-    std::vector<float> out;
-    out.reserve(v.size());
+    Numbers out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const std::optional<double> number = FloatNumber(v[i]);
-        out.push_back(static_cast<float>(number ? *number : ReadNumber(v[i], site.Index(i))));
+        out.n[i] = static_cast<float>(number ? *number : ReadNumber(v[i], site.Index(i)));
     }
+    out.size = v.size();
     return out;
 }
 
@@ -117,20 +127,33 @@ std::string ReadString(const Json& v, const DataSite& site) {
 }
 
 Vector3 ReadVector3(const Json& v, const DataSite& site) {
-    auto n = ReadNumbers(v, site, 3, 3, "[x, y, z]");
+    const auto [n, size] = ReadNumbers(v, site, 3, 3, "[x, y, z]");
     return {n[0], n[1], n[2]};
 }
 
 Color ReadColor(const Json& v, const DataSite& site) {
-    auto n = ReadNumbers(v, site, 3, 4, "[r, g, b] or [r, g, b, a]");
-    for (std::size_t i = 0; i < n.size(); ++i)
+    const auto [n, size] = ReadNumbers(v, site, 3, 4, "[r, g, b] or [r, g, b, a]");
+    for (std::size_t i = 0; i < size; ++i)
         if (n[i] < 0 || n[i] > 1) site.Index(i).Fail("colour channel outside 0 to 1");
-    return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
+    return {n[0], n[1], n[2], size == 4 ? n[3] : 1.0f};
 }
 
 Rect ReadRect(const Json& v, const DataSite& site) {
-    auto n = ReadNumbers(v, site, 4, 4, "[x, y, width, height]");
+    const auto [n, size] = ReadNumbers(v, site, 4, 4, "[x, y, width, height]");
     return {n[0], n[1], n[2], n[3]};
+}
+
+std::string ReadString(const Json& v, const DataSite& parent, std::string_view key) {
+    if (v.is_string()) return v.get<std::string>();
+    return ReadString(v, parent.Key(key));
+}
+
+Vector3 ReadVector3(const Json& v, const DataSite& parent, std::string_view key) {
+    if (v.is_array() && v.size() == 3) {
+        const std::optional<double> x = FloatNumber(v[0]), y = FloatNumber(v[1]), z = FloatNumber(v[2]);
+        if (x && y && z) return {static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)};
+    }
+    return ReadVector3(v, parent.Key(key));
 }
 
 std::vector<long long> ReadIntegers(const Json& v, const DataSite& site) {

@@ -32,6 +32,10 @@ Vector3 ReadVector3(const Json& v, const DataSite& site);  // [x, y, z]
 Color ReadColor(const Json& v, const DataSite& site);      // [r, g, b] or [r, g, b, a], each 0 to 1
 Rect ReadRect(const Json& v, const DataSite& site);        // [x, y, width, height]
 std::vector<long long> ReadIntegers(const Json& v, const DataSite& site);
+// The same reads of the value under `key` of the object at `parent`, whose site is made only
+// for an error: every object entry has a name and most a position and a scale.
+std::string ReadString(const Json& v, const DataSite& parent, std::string_view key);
+Vector3 ReadVector3(const Json& v, const DataSite& parent, std::string_view key);
 std::vector<Vector3> ReadVectors(const Json& v, const DataSite& site);
 
 }  // namespace engine::scenedata

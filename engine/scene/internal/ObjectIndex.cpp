@@ -10,6 +10,11 @@ bool ObjectIndex::Add(const std::string& path, const std::string& name, GameObje
     return true;
 }
 
+void ObjectIndex::Reserve(std::size_t count) {
+    byPath_.reserve(count);
+    byName_.reserve(count);
+}
+
 GameObject* ObjectIndex::Resolve(const std::string& reference, std::string& why) const {
     if (reference.find('/') != std::string::npos) {
         auto it = byPath_.find(reference);

@@ -9,14 +9,14 @@ namespace {
 std::optional<Vector3> ReadOptionalVector3(const Json& entry, const DataSite& site, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return std::nullopt;
-    return ReadVector3(*it, site.Key(key));
+    return ReadVector3(*it, site, key);
 }
 
 ComponentPlan ReadComponent(const Json& entry, const DataSite& entrySite, const ComponentRegistry& registry) {
     ExpectObject(entry, entrySite);
     DataSite site = entrySite;
     site.field.clear();
-    std::string kindName = ReadString(RequireKey(entry, site, "kind"), site.Key("kind"));
+    std::string kindName = ReadString(RequireKey(entry, site, "kind"), site, "kind");
     ComponentPlan plan;
     plan.kind = registry.FindKind(kindName);
     if (!plan.kind) site.Key("kind").Fail("no component kind named '" + kindName + "'");
@@ -29,7 +29,7 @@ ComponentPlan ReadComponent(const Json& entry, const DataSite& entrySite, const 
         }
         auto setter = plan.kind->fields.find(key);
         if (setter == plan.kind->fields.end()) site.Key(key).Fail("the kind has no such field");
-        plan.fields.push_back({key, &value, &setter->second, site.Key(key)});
+        plan.fields.push_back({&value, &setter->second, site.Key(key)});
     }
     return plan;
 }
@@ -38,7 +38,7 @@ void MergeFields(ComponentPlan& into, ComponentPlan&& over) {
     if (over.enabled) into.enabled = over.enabled;
     for (FieldPlan& f : over.fields) {
         auto same = std::find_if(into.fields.begin(), into.fields.end(),
-                                 [&](const FieldPlan& g) { return g.name == f.name; });
+                                 [&](const FieldPlan& g) { return g.site.field == f.site.field; });
         if (same != into.fields.end())
             *same = std::move(f);
         else
@@ -50,7 +50,7 @@ void MergeFields(ComponentPlan& into, ComponentPlan&& over) {
 
 ObjectPlan ReadObjectPlan(const Json& entry, const DataSite& site, const ComponentRegistry& registry) {
     ObjectPlan plan;
-    if (auto it = entry.find("tag"); it != entry.end()) plan.tag = ReadString(*it, site.Key("tag"));
+    if (auto it = entry.find("tag"); it != entry.end()) plan.tag = ReadString(*it, site, "tag");
     plan.position = ReadOptionalVector3(entry, site, "position");
     plan.rotation = ReadOptionalVector3(entry, site, "rotation");
     plan.scale = ReadOptionalVector3(entry, site, "scale");

@@ -11,10 +11,9 @@
 namespace engine::scenedata {
 
 struct FieldPlan {
-    std::string name;
     const Json* value = nullptr;
     const ComponentRegistry::FieldSetter* setter = nullptr;
-    DataSite site;  // the owner is named when the field is applied, as a template serves many objects
+    DataSite site;  // its field is the field's name; a template's names the template, an object itself
 };
 
 struct ComponentPlan {

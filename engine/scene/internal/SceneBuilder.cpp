@@ -45,7 +45,7 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
     unnamed.field.clear();
     CheckKeys(entry, unnamed,
               {"name", "tag", "template", "position", "rotation", "scale", "components", "children"});
-    const std::string name = ReadString(RequireKey(entry, unnamed, "name"), unnamed.Key("name"));
+    const std::string name = ReadString(RequireKey(entry, unnamed, "name"), unnamed, "name");
     if (name.empty() || name.find('/') != std::string::npos)
         unnamed.Key("name").Fail("an object name must not be empty nor hold '/'");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -53,14 +53,17 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
 
     ObjectPlan plan = ReadObjectPlan(entry, here, scene_.registry());
     if (auto t = entry.find("template"); t != entry.end()) {
-        std::string templateName = ReadString(*t, here.Key("template"));
+        std::string templateName = ReadString(*t, here, "template");
         auto found = templates_.find(templateName);
         if (found == templates_.end()) here.Key("template").Fail("no template named '" + templateName + "'");
         ApplyTemplate(plan, found->second);
     }
+    // Named here once, so that building the object again copies no site.
+    for (ComponentPlan& c : plan.components)
+        for (FieldPlan& f : c.fields) f.site.owner = here.owner;
 
     const std::size_t place = plans_.size();
-    plans_.push_back({name, path, here.owner, parent, std::move(plan)});
+    plans_.push_back({name, path, parent, std::move(plan)});
     if (!Build(plans_.back())) here.Key("name").Fail("another object has the same path");
 
     if (auto children = entry.find("children"); children != entry.end()) {
@@ -72,6 +75,8 @@ void SceneBuilder::AddObject(const Json& entry, const DataSite& site, std::size_
 }
 
 void SceneBuilder::Rebuild(const std::deque<PlannedObject>& plans) {
+    index_.Reserve(plans.size());
+    built_.reserve(plans.size());
     for (const PlannedObject& p : plans) Build(p);
 }
 
@@ -88,7 +93,7 @@ GameObject* SceneBuilder::Build(const PlannedObject& planned) {
     for (const ComponentPlan& c : plan.components) {
         Component& component = c.kind->create(o);
         if (c.enabled == false) component.SetEnabled(false);
-        if (!c.fields.empty()) pending_.push_back({&component, &planned.owner, &c.fields});
+        if (!c.fields.empty()) pending_.push_back({&component, &c.fields});
     }
     return &o;
 }
@@ -100,15 +105,13 @@ GameObject& SceneBuilder::Resolve(const Json& reference, const DataSite& site) c
 void SceneBuilder::ApplyFields() {
     for (const PendingFields& p : pending_)
         for (const FieldPlan& f : *p.fields) {
-            DataSite site = f.site;
-            site.owner = *p.owner;
-            JsonFieldSource source(*f.value, site, index_, scene_.resources());
+            JsonFieldSource source(*f.value, f.site, index_, scene_.resources());
             (*f.setter)(*p.component, source);
             // A click would only log that nothing answers it: a button the player cannot use.
-            if (site.field != "onClick") continue;
+            if (f.site.field != "onClick") continue;
             if (const auto* button = dynamic_cast<const Button*>(p.component);
                 button && !button->onClick.empty() && !scene_.registry().HasHandler(button->onClick))
-                site.Fail("no component has the handler '" + button->onClick + "'");
+                f.site.Fail("no component has the handler '" + button->onClick + "'");
         }
 }
 

@@ -23,9 +23,8 @@ namespace engine::scenedata {
 struct PlannedObject {
     static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
     std::string name, path;
-    decltype(DataSite::owner) owner;  // as field errors name the object
-    std::size_t parent = kNoParent;   // the place of its parent among the objects built before it
-    ObjectPlan plan;
+    std::size_t parent = kNoParent;  // the place of its parent among the objects built before it
+    ObjectPlan plan;                 // its fields' sites name the object, also those of its template
 };
 
 class SceneBuilder {
@@ -49,7 +48,6 @@ public:
 private:
     struct PendingFields {
         Component* component;
-        const decltype(DataSite::owner)* owner;
         const std::vector<FieldPlan>* fields;
     };
 

@@ -1,7 +1,8 @@
 #include "engine/scene/internal/SourceFile.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "engine/scene/internal/DataSite.h"
 #include "engine/scene/internal/JsonText.h"
@@ -37,15 +38,19 @@ SourceFile ReadSourceFile(const std::string& path) {
 }
 
 SourceFile ReadRegularSourceFile(const std::string& path) {
-    // One read of the size the file has, not a stream copy.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // One read of the size the file has. A C stream, as opening a C++ one costs more than reading
+    // a small file, and a load opens a hundred of them.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     std::string text;
-    if (in) {
-        text.resize(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    bool read = false;
+    if (in && std::fseek(in.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(in.get());
+        if (size >= 0 && std::fseek(in.get(), 0, SEEK_SET) == 0) {
+            text.resize(static_cast<std::size_t>(size));
+            read = std::fread(text.data(), 1, text.size(), in.get()) == text.size();
+        }
     }
-    if (!in) FailInFile(path, std::nullopt, "cannot read the file");
+    if (!read) FailInFile(path, std::nullopt, "cannot read the file");
     return ParseSourceFile(path, std::move(text));
 }
 

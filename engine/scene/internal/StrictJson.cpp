@@ -58,7 +58,11 @@ private:
     }
     bool Open(Json::value_t kind) {
         if (open_.size() + 1 > maxDepth_) out_.strictFault = true;
-        open_.push_back(Place(kind));
+        Json* opened = Place(kind);
+        // Most arrays of the data are positions, scales and colours: room for four numbers at once
+        // spares each of them two regrowths.
+        if (kind == Json::value_t::array) opened->get_ref<Json::array_t&>().reserve(4);
+        open_.push_back(opened);
         return true;
     }
     bool Close() {
