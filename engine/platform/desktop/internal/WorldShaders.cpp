@@ -206,7 +206,9 @@ float JointShade() {
 
 void main() {
     float light = Lit();
-    vec3 color = (vAmbient + vSunlit * light) * (EdgeShade() * JointShade()) + vShine * light + vGlow;
+    // The mortar shades a glowing brick too, so a hit row still reads as bricks.
+    float joint = JointShade();
+    vec3 color = (vAmbient + vSunlit * light) * (EdgeShade() * joint) + vShine * light + vGlow * joint;
     // 1 / w is the distance along the view (a perspective camera's w), at no cost.
     float haze = max(1.0 / gl_FragCoord.w, 0.0) * uFogDensity;
 #ifdef EDGE
