@@ -225,7 +225,7 @@ const std::vector<ErrorCase> kCases = {
     {"unknown material key",
      {{"scene.json", R"({ "resources": { "materials": [ { "name": "red", "colour": [1, 0, 0] } ] } })"}},
      "{dir}/scene.json:1:60: material 'red', field 'colour': unknown key; expected one of name, color, "
-     "emission, smoothness (at /resources/materials/0/colour)"},
+     "emission, smoothness, joints (at /resources/materials/0/colour)"},
     {"resource without a name",
      {{"scene.json", R"({ "resources": { "materials": [ {} ] } })"}},
      "{dir}/scene.json:1:33: field 'name': missing (at /resources/materials/0)"},

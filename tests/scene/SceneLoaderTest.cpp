@@ -21,7 +21,7 @@ TEST_F(SceneLoadTest, SetsFieldsOfEveryTypeAndResolvesReferencesToLaterObjects) 
       "resources": {
         "sprites": [ { "name": "coin", "shape": "circle", "color": [1, 0.8, 0.1], "glyph": "\uf51e",
                        "segments": 3, "segmentCount": 10 } ],
-        "materials": [ { "name": "red", "color": [0.9, 0.2, 0.2, 0.5], "smoothness": 0.7 } ]
+        "materials": [ { "name": "red", "color": [0.9, 0.2, 0.2, 0.5], "smoothness": 0.7, "joints": true } ]
       },
       "objects": [
         { "name": "Internal", "tag": "Internal", "components": [ { "kind": "Everything",
@@ -64,6 +64,7 @@ TEST_F(SceneLoadTest, SetsFieldsOfEveryTypeAndResolvesReferencesToLaterObjects) 
     EXPECT_EQ(coin->borderColor, (Color{0, 0, 0, 0}));  // untouched keys keep their defaults
     EXPECT_FLOAT_EQ(scene->resources().FindMaterial("red")->smoothness, 0.7f);
     EXPECT_EQ(scene->resources().FindMaterial("red")->color.a, 0.5f);
+    EXPECT_TRUE(scene->resources().FindMaterial("red")->joints);
 }
 
 TEST_F(SceneLoadTest, NestsChildrenWithLocalTransformsInFileOrder) {
