@@ -65,16 +65,10 @@ Instance MakeInstance(float distance, const glm::mat4& model, const Material& m)
     Instance i{distance, {}};
     const float* p = glm::value_ptr(model);
     std::copy(p, p + 16, i.data.begin());
-    const float rest[] = {m.color.r,
-                          m.color.g,
-                          m.color.b,
-                          m.color.a,
-                          m.emission.r,
-                          m.emission.g,
-                          m.emission.b,
-                          std::clamp(m.smoothness, 0.0f, 1.0f),
-                          m.joints ? 1.0f : 0.0f};
+    const float rest[] = {m.color.r,    m.color.g,    m.color.b,    m.color.a,
+                          m.emission.r, m.emission.g, m.emission.b, std::clamp(m.smoothness, 0.0f, 1.0f)};
     std::copy(std::begin(rest), std::end(rest), i.data.begin() + 16);
+    i.data[24] = m.joints ? 1.0f : 0.0f;
     return i;
 }
 
