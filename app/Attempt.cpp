@@ -9,6 +9,7 @@
 #include "ResourceManager.h"
 #include "app/DragStart.h"
 #include "app/GameSession.h"
+#include "app/WallBricks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -37,11 +38,7 @@ bool Settled(const Graniteworks::PlayerManager& pm) {
 
 int WallBricks(engine::Scene& scene, int mode, int level) {
     const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
-    int n = 0;
-    if (wall)
-        for (const engine::Transform* child : wall->transform().children())
-            n += child->gameObject().CompareTag("Brick");
-    return n;
+    return wall ? CountBricks(*wall) : 0;
 }
 }  // namespace
 
