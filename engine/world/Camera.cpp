@@ -8,7 +8,7 @@ Camera* DrawingCamera(Scene& scene) {
     Camera* top = nullptr;
     for (const auto& o : scene.objects())
         for (Camera* camera : o->GetComponents<Camera>())
-            if (camera->enabled() && (!top || camera->depth > top->depth)) top = camera;
+            if (camera->enabled() && DrawsOver(*camera, top)) top = camera;
     return top;
 }
 

@@ -13,24 +13,19 @@ constexpr float kPartCost = 64 * 64;
 // More boxes than this and the cheapest merges are made until there are no more.
 constexpr std::size_t kMostBoxes = 8;
 
-struct Merge {
-    ImVec2 lo, hi;
-};
-
-Merge Union(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
-    return {{std::min(alo.x, blo.x), std::min(alo.y, blo.y)},
-            {std::max(ahi.x, bhi.x), std::max(ahi.y, bhi.y)}};
+UiArea Union(const UiArea& a, const UiArea& b) {
+    return {{std::min(a.lo.x, b.lo.x), std::min(a.lo.y, b.lo.y)},
+            {std::max(a.hi.x, b.hi.x), std::max(a.hi.y, b.hi.y)}};
 }
 
-float Area(ImVec2 lo, ImVec2 hi) {
-    return std::max(hi.x - lo.x, 0.0f) * std::max(hi.y - lo.y, 0.0f);
+float Area(const UiArea& a) {
+    return std::max(a.hi.x - a.lo.x, 0.0f) * std::max(a.hi.y - a.lo.y, 0.0f);
 }
 
 // The pixels drawn once more when two boxes are drawn as one, less the cost of a part saved:
 // boxes that overlap or lie close merge, the four sides of a growing frame do not.
-float MergeCost(ImVec2 alo, ImVec2 ahi, ImVec2 blo, ImVec2 bhi) {
-    Merge u = Union(alo, ahi, blo, bhi);
-    return Area(u.lo, u.hi) - Area(alo, ahi) - Area(blo, bhi) - kPartCost;
+float MergeCost(const UiArea& a, const UiArea& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b) - kPartCost;
 }
 
 // What of `p` lies outside `a`, as up to four boxes: the rows above and below it, and the parts
@@ -50,18 +45,17 @@ void Subtract(const UiBox& p, const UiBox& a, std::vector<UiBox>& out) {
 }  // namespace
 
 void UiBoxes::Add(ImVec2 lo, ImVec2 hi) {
-    for (Box& b : boxes_)
-        if (MergeCost(b.lo, b.hi, lo, hi) <= 0) {
-            Merge u = Union(b.lo, b.hi, lo, hi);
-            b = {u.lo, u.hi};
+    const UiArea added{lo, hi};
+    for (UiArea& b : boxes_)
+        if (MergeCost(b, added) <= 0) {
+            b = Union(b, added);
             return;
         }
-    boxes_.push_back({lo, hi});
+    boxes_.push_back(added);
 }
 
 void UiBoxes::MergeAt(std::size_t i, std::size_t j) {
-    Merge u = Union(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi);
-    boxes_[i] = {u.lo, u.hi};
+    boxes_[i] = Union(boxes_[i], boxes_[j]);
     boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(j));
 }
 
@@ -71,7 +65,7 @@ std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
         merged = false;
         for (std::size_t i = 0; i < boxes_.size() && !merged; ++i)
             for (std::size_t j = i + 1; j < boxes_.size() && !merged; ++j)
-                if (MergeCost(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi) <= 0) {
+                if (MergeCost(boxes_[i], boxes_[j]) <= 0) {
                     MergeAt(i, j);
                     merged = true;
                 }
@@ -81,7 +75,7 @@ std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
         float least = FLT_MAX;
         for (std::size_t i = 0; i < boxes_.size(); ++i)
             for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
-                float cost = MergeCost(boxes_[i].lo, boxes_[i].hi, boxes_[j].lo, boxes_[j].hi);
+                float cost = MergeCost(boxes_[i], boxes_[j]);
                 if (cost < least) {
                     least = cost;
                     bi = i;
@@ -91,7 +85,7 @@ std::vector<UiBox> UiBoxes::Done(ImVec2 displaySize) {
         MergeAt(bi, bj);
     }
     std::vector<UiBox> out;
-    for (const Box& b : boxes_) {
+    for (const UiArea& b : boxes_) {
         UiBox box{static_cast<int>(std::floor(std::max(b.lo.x - 1, 0.0f))),
                   static_cast<int>(std::floor(std::max(b.lo.y - 1, 0.0f))),
                   static_cast<int>(std::ceil(std::min(b.hi.x + 1, displaySize.x))),

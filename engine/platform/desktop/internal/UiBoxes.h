@@ -11,6 +11,11 @@
 
 namespace engine::gl {
 
+// Window pixels, y down, from `lo` to `hi`.
+struct UiArea {
+    ImVec2 lo, hi;
+};
+
 class UiBoxes {
 public:
     // Window pixels, y down, from `lo` to `hi`.
@@ -21,11 +26,8 @@ public:
     std::vector<UiBox> Done(ImVec2 displaySize);
 
 private:
-    struct Box {
-        ImVec2 lo, hi;
-    };
     void MergeAt(std::size_t i, std::size_t j);  // j into i
-    std::vector<Box> boxes_;
+    std::vector<UiArea> boxes_;
 };
 
 }  // namespace engine::gl

@@ -326,9 +326,9 @@ void WorldRenderer::Collect(Scene& scene, Gathered& g) {
             } else if (kind == typeid(ParticleSystem)) {
                 g.emitters.push_back({&static_cast<const ParticleSystem&>(c), o->transform().position()});
             } else if (kind == typeid(Camera)) {
-                // As DrawingCamera picks it: the highest depth, the first on a tie.
-                const auto* camera = &static_cast<const Camera&>(c);
-                if (!g.camera || camera->depth > g.camera->depth) g.camera = camera;
+                // As DrawingCamera picks it.
+                const auto& camera = static_cast<const Camera&>(c);
+                if (DrawsOver(camera, g.camera)) g.camera = &camera;
             }
         }
     }
