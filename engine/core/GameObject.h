@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,7 +48,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
@@ -55,7 +56,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->removed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = As<T>(*c)) out.push_back(t);
         return out;
     }
     // Removes the first component of kind T, if any; it stops at once and is freed after the frame.
@@ -69,6 +70,15 @@ public:
 
 private:
     friend class Scene;
+    // Nothing derives from a final kind, so its exact type answers: a cast that searches the
+    // class tree, for every component of every lookup, was a tenth of a headless run.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
     void Attach(std::unique_ptr<Component> c);
     // Frees removed components; the scene calls this between frames.
     void CollectRemoved();

@@ -19,6 +19,39 @@ namespace {
 // A frame longer than this is cut short, so a stall does not make physics run hundreds of steps.
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 const std::vector<GameObject*> kNoObjects;
+const std::vector<Component*> kNoComponents;
+
+std::uint64_t SerialOf(const GameObject* o) {
+    return o->serial();
+}
+std::uint64_t SerialOf(const Component* c) {
+    return c->gameObject().serial();
+}
+
+// Keeps each index and list in creation order, so "the first object with that name" does not
+// depend on the order of renames and retags, and a list of components reads as a walk over the
+// objects would. Of one object's, the last added goes last. Objects are mostly made and given
+// their components in that order, so the place is mostly the end.
+template <class T>
+void InsertInCreationOrder(std::vector<T*>& v, T& item) {
+    const std::uint64_t serial = SerialOf(&item);
+    if (v.empty() || SerialOf(v.back()) <= serial) {
+        v.push_back(&item);
+        return;
+    }
+    auto pos = std::upper_bound(v.begin(), v.end(), serial,
+                                [](std::uint64_t s, const T* p) { return s < SerialOf(p); });
+    v.insert(pos, &item);
+}
+
+// Found by its serial, not by a walk through the thousands of untagged objects or parked bricks.
+template <class T>
+void EraseInCreationOrder(std::vector<T*>& v, T& item) {
+    auto from = std::lower_bound(v.begin(), v.end(), SerialOf(&item),
+                                 [](const T* p, std::uint64_t s) { return SerialOf(p) < s; });
+    auto at = std::find(from, v.end(), &item);  // among its own object's few
+    if (at != v.end()) v.erase(at);
+}
 
 using RealClock = std::chrono::steady_clock;
 double SecondsSince(RealClock::time_point start) {
@@ -77,18 +110,7 @@ void Scene::Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& i
     if (it == index.end()) return;
     // Every index is kept in creation order: the object is found by its serial, not by a walk
     // through the thousands of untagged objects.
-    auto& v = it->second;
-    auto pos = std::lower_bound(v.begin(), v.end(), o.serial(),
-                                [](const GameObject* p, std::uint64_t s) { return p->serial() < s; });
-    if (pos != v.end() && *pos == &o) v.erase(pos);
-}
-
-// Keeps each index in creation order, so "the first object with that name" does not depend on
-// the order of renames and retags.
-static void InsertInCreationOrder(std::vector<GameObject*>& v, GameObject& o) {
-    auto pos = std::upper_bound(v.begin(), v.end(), o.serial(),
-                                [](std::uint64_t s, const GameObject* p) { return s < p->serial(); });
-    v.insert(pos, &o);
+    EraseInCreationOrder(it->second, o);
 }
 
 void Scene::OnRenamed(GameObject& o, const std::string& oldName) {
@@ -102,6 +124,8 @@ void Scene::OnRetagged(GameObject& o, const std::string& oldTag) {
 }
 
 void Scene::OnComponentAdded(Component& c) {
+    // Only a component being attached has not woken: enabling one again comes here woken.
+    if (!c.awoken_) ListKind(c);
     if (c.enabled_) ListCalls(c);
     if (!begun_) return;  // Begin wakes and starts everything created before it
     if (!c.awoken_) {
@@ -159,6 +183,19 @@ void Scene::ListCalls(Component& c) {
     if (c.calls_ & kLateUpdateCall) lateUpdates_.Add(c);
 }
 
+void Scene::ListKind(Component& c) {
+    if (!ending_) InsertInCreationOrder(byKind_[typeid(c)], c);
+}
+
+void Scene::UnlistKind(Component& c) {
+    if (auto it = byKind_.find(typeid(c)); it != byKind_.end()) EraseInCreationOrder(it->second, c);
+}
+
+const std::vector<Component*>& Scene::ComponentsOfKind(const std::type_info& kind) const {
+    auto it = byKind_.find(kind);
+    return it == byKind_.end() ? kNoComponents : it->second;
+}
+
 void Scene::OnEnabledChanged(Component& c) {
     if (c.enabled_)
         ListCalls(c);
@@ -168,6 +205,7 @@ void Scene::OnEnabledChanged(Component& c) {
 
 void Scene::OnComponentRemoved(Component& c) {
     if (ending_) return;
+    UnlistKind(c);
     if (c.listed_) callListsStale_ = true;
     GameObject& o = c.gameObject();
     if (!o.holdsRemoved_) {

@@ -6,6 +6,9 @@
 // is the runner's business (engine/core/SceneRunner.h), not a component's.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KindView.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Simulation.h"
@@ -46,6 +50,16 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;  // the first object created with that tag
     const std::vector<GameObject*>& FindGameObjectsWithTag(const std::string& tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every component of kind T that has not been removed, disabled ones too, in the order of a
+    // walk over objects() and their components: so a walk that wants only the cameras visits
+    // those and not the thousands of parked bricks. Adding or removing a component changes the
+    // list; read it where neither can happen.
+    template <class T>
+    KindView<T> ComponentsOf() const {
+        // Listed by exact kind: a kind derived from T would be missed.
+        static_assert(std::is_final_v<T> && std::is_base_of_v<Component, T>);
+        return KindView<T>(ComponentsOfKind(typeid(T)));
+    }
 
     // Whether the runner (SceneRunner) has woken and started the scene.
     bool begun() const { return begun_; }
@@ -79,6 +93,9 @@ private:
     void OnEnabledChanged(Component& c);
     void OnComponentRemoved(Component& c);
     void ListCalls(Component& c);
+    void ListKind(Component& c);
+    void UnlistKind(Component& c);
+    const std::vector<Component*>& ComponentsOfKind(const std::type_info& kind) const;
     void CollectRemoved();
     void OnRenamed(GameObject& o, const std::string& oldName);
     void OnRetagged(GameObject& o, const std::string& oldTag);
@@ -104,6 +121,9 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> pendingStart_;
+    // By the exact kind (its name, so the window's module finds the program's kinds), in the
+    // objects' creation order; a component leaves its list the moment it is removed.
+    std::unordered_map<std::type_index, std::vector<Component*>> byKind_;
     // What a frame visits: the enabled components of each per-frame call, and the objects that
     // have removed components to free.
     CallList fixedUpdates_{kFixedUpdateCall};

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Button : public Component {
+class Button final : public Component {
 public:
     bool interactable = true;   // a button that is not interactable still blocks the touch
     std::string onClick;        // "Kind.Method", as the component registry knows it

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortOrder = 0;  // canvases with a higher order draw, and take touches, on top
 };

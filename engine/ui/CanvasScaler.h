@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     float referenceWidth = 1280;
     float referenceHeight = 720;

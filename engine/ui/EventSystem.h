@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class EventSystem : public Component {
+class EventSystem final : public Component {
 public:
     float dragThreshold = 10;  // screen pixels
 

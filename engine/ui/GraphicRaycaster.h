@@ -5,6 +5,6 @@
 
 namespace engine {
 
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster final : public Component {};
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 struct Sprite;
 
-class Image : public Component {
+class Image final : public Component {
 public:
     const Sprite* sprite = nullptr;  // nothing draws a plain rectangle in `color`
     Color color = Color::white();

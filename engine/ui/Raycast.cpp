@@ -50,9 +50,8 @@ void Visit(const Transform& t, const Affine2D& toScreen, Vector2 screenPoint, bo
 
 GameObject* Raycast(Scene& scene, Vector2 screenPoint) {
     std::vector<const Canvas*> canvases;
-    for (const auto& o : scene.objects())
-        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && TakesTouches(*canvas))
-            canvases.push_back(canvas);
+    for (const Canvas* canvas : scene.ComponentsOf<Canvas>())
+        if (IsFirstOnItsObject(*canvas) && TakesTouches(*canvas)) canvases.push_back(canvas);
     // Latest created first, then a stable sort: on equal orders the later canvas stays in front.
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),

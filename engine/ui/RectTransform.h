@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     float width = 100;
     float height = 100;

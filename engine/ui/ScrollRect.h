@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
 public:
     GameObject* content = nullptr;   // the object that moves
     GameObject* viewport = nullptr;  // the visible window; the scroll view's own object when not set

@@ -7,7 +7,7 @@ namespace engine {
 
 class Image;
 
-class Slider : public Component {
+class Slider final : public Component {
 public:
     float minValue = 0;
     float maxValue = 1;

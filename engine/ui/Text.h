@@ -9,7 +9,7 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Component {
+class Text final : public Component {
 public:
     std::string text;
     float fontSize = 32;  // reference pixels

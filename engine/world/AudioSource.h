@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     std::string clip;  // sound name, as the back end knows it
     float volume = 1;  // 0 to 1, before the master volume

@@ -6,9 +6,8 @@ namespace engine {
 
 Camera* DrawingCamera(Scene& scene) {
     Camera* top = nullptr;
-    for (const auto& o : scene.objects())
-        for (Camera* camera : o->GetComponents<Camera>())
-            if (camera->enabled() && DrawsOver(*camera, top)) top = camera;
+    for (Camera* camera : scene.ComponentsOf<Camera>())
+        if (camera->enabled() && DrawsOver(*camera, top)) top = camera;
     return top;
 }
 

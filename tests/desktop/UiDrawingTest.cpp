@@ -33,6 +33,18 @@ bool IsProbe(Color c) {
     return c.r > 0.95f && c.g < 0.05f && c.b > 0.95f;
 }
 
+// Makes its own object a canvas in its second frame, when the interface has been drawn once
+// and no object has been made since.
+class LateCanvas final : public Component {
+public:
+    void Update() override {
+        if (++frames_ == 2) gameObject().AddComponent<Canvas>().sortOrder = 5;
+    }
+
+private:
+    int frames_ = 0;
+};
+
 }  // namespace
 
 // On a 1280 x 720 window one reference pixel is one pixel: reference (x, y) about the centre is
@@ -67,4 +79,21 @@ TEST(UiDrawing, MasksClipFillsGrowFromTheLeftAndTurnsTurn) {
     EXPECT_FALSE(IsProbe(png.At(1120, 410))) << "the empty right half";
     EXPECT_TRUE(IsProbe(png.At(1040, 560 + 80))) << "turned upright";
     EXPECT_FALSE(IsProbe(png.At(1040 + 80, 560)));
+}
+
+TEST(UiDrawing, AnObjectMadeACanvasLaterIsDrawnFromThatFrameOn) {
+    WB_OPEN_WINDOW_OR_SKIP(window);
+    desktoptest::DesktopScene s;
+    Scene& scene = *s.scene;
+    GameObject& late = scene.CreateObject("Late");
+    late.AddComponent<LateCanvas>();
+    Probe(scene, "LateProbe", late, {400, 150}, {100, 100});
+
+    DesktopServices services({});
+    desktoptest::TempFolder folder;
+    DesktopRunOptions run;
+    run.frames = 3;
+    run.screenshotPath = folder.File("late.png");
+    ASSERT_EQ(RunDesktopLoop(scene, *window, services, run), 0);
+    EXPECT_TRUE(IsProbe(desktoptest::PngPixels::Read(run.screenshotPath).At(1040, 210)));
 }

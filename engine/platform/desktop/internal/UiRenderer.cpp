@@ -125,33 +125,19 @@ UiRenderer::~UiRenderer() {
     ImGui::DestroyContext(context_);
 }
 
-const std::vector<GameObject*>& UiRenderer::Canvases(Scene& scene) {
-    // Objects are never taken out of a scene, so the canvases change only when objects are added.
-    if (scene.objects().size() != objectsSeen_) {
-        objectsSeen_ = scene.objects().size();
-        canvases_.clear();
-        for (const auto& o : scene.objects())
-            if (o->GetComponent<Canvas>() || o->GetComponent<EventSystem>()) canvases_.push_back(o.get());
-    }
-    return canvases_;
-}
-
 void UiRenderer::CollectGlyphs(Scene& scene, const OverlayStack* overlays) {
-    auto visit = [this](const Transform& t, auto& self) -> void {
-        const GameObject& o = t.gameObject();
-        for (const Text* text : o.GetComponents<Text>()) {
-            std::string& seen = textsSeen_[text];
-            if (seen != text->text) {
-                seen = text->text;
-                fonts_.Use(seen);
-            }
+    // Shown or not, so that opening a dialog does not wait for a new atlas; but only under a
+    // canvas, where a text can be drawn at all.
+    for (const Text* text : scene.ComponentsOf<Text>()) {
+        std::string& seen = textsSeen_[text];
+        if (seen != text->text && OwningCanvas(text->gameObject())) {
+            seen = text->text;
+            fonts_.Use(seen);
         }
-        for (const Image* image : o.GetComponents<Image>())
-            if (image->sprite && !image->sprite->glyph.empty()) fonts_.Use(image->sprite->glyph);
-        for (const Transform* child : t.children()) self(*child, self);
-    };
-    for (GameObject* o : Canvases(scene))
-        if (o->GetComponent<Canvas>()) visit(o->transform(), visit);
+    }
+    for (const Image* image : scene.ComponentsOf<Image>())
+        if (image->sprite && !image->sprite->glyph.empty() && OwningCanvas(image->gameObject()))
+            fonts_.Use(image->sprite->glyph);
     if (Overlay* top = overlays ? overlays->top() : nullptr)
         for (const OverlayItem& item : top->Layout()) fonts_.Use(item.text);
 }
@@ -379,14 +365,14 @@ UiChange UiRenderer::Build(Scene& scene, const OverlayStack* overlays, const UiF
     w.screenToWindow = ScreenToWindow(frame);
     Overlay* top = overlays ? overlays->top() : nullptr;
     std::vector<const Canvas*> shown;
-    for (GameObject* o : Canvases(scene)) {
-        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->enabled())
-            shown.push_back(canvas);
-        if (const auto* events = o->GetComponent<EventSystem>(); events && events->enabled() && !top) {
-            w.hovered = events->hoveredObject();
-            w.pressed = events->pressedObject();
-        }
-    }
+    for (const Canvas* canvas : scene.ComponentsOf<Canvas>())
+        if (canvas->enabled() && IsFirstOnItsObject(*canvas)) shown.push_back(canvas);
+    if (!top)
+        for (const EventSystem* events : scene.ComponentsOf<EventSystem>())
+            if (events->enabled() && IsFirstOnItsObject(*events)) {
+                w.hovered = events->hoveredObject();
+                w.pressed = events->pressedObject();
+            }
     std::stable_sort(shown.begin(), shown.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (const Canvas* canvas : shown) {

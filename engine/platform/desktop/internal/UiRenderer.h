@@ -68,7 +68,6 @@ public:
 private:
     struct Walk;
     void CollectGlyphs(Scene& scene, const OverlayStack* overlays);
-    const std::vector<GameObject*>& Canvases(Scene& scene);
     void DrawObject(Walk& w, const Transform& t, const Affine2D& toScreen, bool isCanvasRoot);
     void DrawImage(Walk& w, const Image& image, Vector2 size);
     void DrawText(Walk& w, const Text& text, Vector2 size);
@@ -78,8 +77,6 @@ private:
 
     ImGuiContext* context_ = nullptr;
     UiFonts fonts_;
-    std::vector<GameObject*> canvases_;
-    std::size_t objectsSeen_ = 0;
     std::unordered_map<const Text*, std::string> textsSeen_;
     UiChange Compare(const ImDrawData& drawn) const;
     struct KeptList;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <typeinfo>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -303,35 +302,21 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::Collect(Scene& scene, Gathered& g) {
-    g.camera = nullptr;
+    g.camera = DrawingCamera(scene);
     g.drawable.clear();
     g.emitters.clear();
     const auto& names = MeshNames();
-    for (const auto& o : scene.objects()) {
-        for (const auto& component : o->components()) {
-            if (component->removed() || !component->enabled()) continue;
-            // The exact kind, not a cast: these kinds are final, and walks that cast every
-            // component of a few thousand objects each frame (one more for the camera alone) took
-            // a fifth of the idle menu's processor time.
-            const Component& c = *component;
-            const std::type_info& kind = typeid(c);
-            if (kind == typeid(MeshRenderer)) {
-                const auto& renderer = static_cast<const MeshRenderer&>(c);
-                auto found = std::find(names.begin(), names.end(), renderer.mesh);
-                if (found != names.end())
-                    g.drawable.push_back({&renderer, static_cast<std::size_t>(found - names.begin())});
-                else if (unknownMeshes_.insert(renderer.mesh).second)
-                    log_->LogError("RENDER: no mesh named '" + renderer.mesh + "' (on '" + o->name() +
-                                   "'); such objects are not drawn");
-            } else if (kind == typeid(ParticleSystem)) {
-                g.emitters.push_back({&static_cast<const ParticleSystem&>(c), o->transform().position()});
-            } else if (kind == typeid(Camera)) {
-                // As DrawingCamera picks it.
-                const auto& camera = static_cast<const Camera&>(c);
-                if (DrawsOver(camera, g.camera)) g.camera = &camera;
-            }
-        }
+    for (const MeshRenderer* renderer : scene.ComponentsOf<MeshRenderer>()) {
+        if (!renderer->enabled()) continue;
+        auto found = std::find(names.begin(), names.end(), renderer->mesh);
+        if (found != names.end())
+            g.drawable.push_back({renderer, static_cast<std::size_t>(found - names.begin())});
+        else if (unknownMeshes_.insert(renderer->mesh).second)
+            log_->LogError("RENDER: no mesh named '" + renderer->mesh + "' (on '" +
+                           renderer->gameObject().name() + "'); such objects are not drawn");
     }
+    for (const ParticleSystem* emitter : scene.ComponentsOf<ParticleSystem>())
+        if (emitter->enabled()) g.emitters.push_back({emitter, emitter->transform().position()});
 }
 
 void WorldRenderer::Gather(Gathered& g) {
