@@ -127,17 +127,18 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::CollectGlyphs(Scene& scene, const OverlayStack* overlays) {
     // Shown or not, so that opening a dialog does not wait for a new atlas; but only under a
-    // canvas, where a text can be drawn at all.
-    for (const Text* text : scene.ComponentsOf<Text>()) {
-        std::string& seen = textsSeen_[text];
-        if (seen != text->text && OwningCanvas(text->gameObject())) {
-            seen = text->text;
+    // canvas, where they can be drawn at all. The atlas never drops a character, so what one
+    // brought once need not be looked at again until it changes.
+    auto use = [this](const Component& c, const std::string& chars) {
+        std::string& seen = charsSeen_[&c];
+        if (seen != chars && OwningCanvas(c.gameObject())) {
+            seen = chars;
             fonts_.Use(seen);
         }
-    }
+    };
+    for (const Text* text : scene.ComponentsOf<Text>()) use(*text, text->text);
     for (const Image* image : scene.ComponentsOf<Image>())
-        if (image->sprite && !image->sprite->glyph.empty() && OwningCanvas(image->gameObject()))
-            fonts_.Use(image->sprite->glyph);
+        if (image->sprite && !image->sprite->glyph.empty()) use(*image, image->sprite->glyph);
     if (Overlay* top = overlays ? overlays->top() : nullptr)
         for (const OverlayItem& item : top->Layout()) fonts_.Use(item.text);
 }

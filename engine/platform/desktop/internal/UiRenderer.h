@@ -17,6 +17,7 @@
 #include "engine/ui/Affine2D.h"
 
 namespace engine {
+class Component;
 class DebugLog;
 class GameObject;
 class Image;
@@ -77,7 +78,8 @@ private:
 
     ImGuiContext* context_ = nullptr;
     UiFonts fonts_;
-    std::unordered_map<const Text*, std::string> textsSeen_;
+    // What each text and icon last brought to the font atlas.
+    std::unordered_map<const Component*, std::string> charsSeen_;
     UiChange Compare(const ImDrawData& drawn) const;
     struct KeptList;
     // The boxes round what changed in a list whose shapes gained or lost vertices; false when

@@ -53,7 +53,7 @@ private:
     struct Gathered;
     struct Shown;
     struct Drawable;
-    // One walk over the scene for the drawing camera, the meshes and the particle systems.
+    // The drawing camera, the enabled meshes and particle systems, from the scene's lists of them.
     void Collect(Scene& scene, Gathered& out);
     // Of what Collect found, what the camera or the sun sees.
     void Gather(Gathered& g);
