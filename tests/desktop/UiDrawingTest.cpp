@@ -33,6 +33,17 @@ bool IsProbe(Color c) {
     return c.r > 0.95f && c.g < 0.05f && c.b > 0.95f;
 }
 
+// The picture of the last of `frames` frames of the scene in the window.
+desktoptest::PngPixels LastFrame(Scene& scene, DesktopWindow& window, int frames) {
+    DesktopServices services({});
+    desktoptest::TempFolder folder;
+    DesktopRunOptions run;
+    run.frames = frames;
+    run.screenshotPath = folder.File("ui.png");
+    EXPECT_EQ(RunDesktopLoop(scene, window, services, run), 0);
+    return desktoptest::PngPixels::Read(run.screenshotPath);
+}
+
 // Makes its own object a canvas in its second frame, when the interface has been drawn once
 // and no object has been made since.
 class LateCanvas final : public Component {
@@ -65,13 +76,7 @@ TEST(UiDrawing, MasksClipFillsGrowFromTheLeftAndTurnsTurn) {
     Probe(scene, "Half", canvas, {400, -50}, {200, 40}).fillAmount = 0.5f;
     Probe(scene, "Turned", canvas, {400, -200}, {200, 20}).transform().SetLocalEulerAngles({0, 0, 90});
 
-    DesktopServices services({});
-    desktoptest::TempFolder folder;
-    DesktopRunOptions run;
-    run.frames = 2;
-    run.screenshotPath = folder.File("ui.png");
-    ASSERT_EQ(RunDesktopLoop(scene, *window, services, run), 0);
-    auto png = desktoptest::PngPixels::Read(run.screenshotPath);
+    auto png = LastFrame(scene, *window, 2);
 
     EXPECT_TRUE(IsProbe(png.At(1040, 210))) << "inside the mask";
     EXPECT_FALSE(IsProbe(png.At(1040 + 120, 210))) << "the content beyond the mask is clipped";
@@ -89,11 +94,5 @@ TEST(UiDrawing, AnObjectMadeACanvasLaterIsDrawnFromThatFrameOn) {
     late.AddComponent<LateCanvas>();
     Probe(scene, "LateProbe", late, {400, 150}, {100, 100});
 
-    DesktopServices services({});
-    desktoptest::TempFolder folder;
-    DesktopRunOptions run;
-    run.frames = 3;
-    run.screenshotPath = folder.File("late.png");
-    ASSERT_EQ(RunDesktopLoop(scene, *window, services, run), 0);
-    EXPECT_TRUE(IsProbe(desktoptest::PngPixels::Read(run.screenshotPath).At(1040, 210)));
+    EXPECT_TRUE(IsProbe(LastFrame(scene, *window, 3).At(1040, 210)));
 }
