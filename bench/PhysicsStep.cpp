@@ -103,6 +103,25 @@ protected:
     }
 };
 
+// The engine's solver, keeping the time of its passes over the rows: each pass needs the one before,
+// so on one island no number of cores makes them shorter, and they bound how fast a crash can run.
+class TimedPassesSolver : public engine::physics::ShuffleOnceSolver {
+public:
+    double passSeconds = 0;
+
+protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info, btIDebugDraw* draw) override {
+        const auto start = std::chrono::steady_clock::now();
+        const btScalar residual = ShuffleOnceSolver::solveGroupCacheFriendlyIterations(
+            bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, draw);
+        passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return residual;
+    }
+};
+
 // The same world as the engine builds it, by hand.
 class BulletWall {
 public:
@@ -129,6 +148,7 @@ public:
     }
 
     void Step() { world_.stepSimulation(kStep, 4, kStep / 4); }
+    double passSeconds() const { return solver_.passSeconds; }
 
 private:
     static btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -166,7 +186,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    engine::physics::ShuffleOnceSolver solver_;
+    TimedPassesSolver solver_;
     RestingSleepWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btBoxShape groundShape_{btVector3(30, 0.5f, 30)};
     btBoxShape brickShape_{ToBt(kBrick * 0.5f)};
@@ -204,8 +224,19 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
     state.counters["engine_us"] = engineSeconds * 1e6 / steps;
     state.counters["bullet_us"] = bulletSeconds * 1e6 / steps;
     state.counters["ratio"] = bulletSeconds > 0 ? engineSeconds / bulletSeconds : 0;
+    // Game time over Bullet's own time, and over its passes alone: no engine can step this wall
+    // faster than the second, whatever it adds or shares out.
+    const double gameSeconds = steps * kStep;
+    state.counters["bullet_game_per_real"] = bulletSeconds > 0 ? gameSeconds / bulletSeconds : 0;
+    state.counters["passes_game_per_real"] =
+        bullet.passSeconds() > 0 ? gameSeconds / bullet.passSeconds() : 0;
 }
-BENCHMARK(BM_WallStepEngineVsBullet)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
+// 70 bricks is about the size of the walls from level 50 on, 100 the largest.
+BENCHMARK(BM_WallStepEngineVsBullet)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({70, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
