@@ -7,7 +7,7 @@ namespace engine {
 Camera* DrawingCamera(Scene& scene) {
     Camera* top = nullptr;
     for (Camera* camera : scene.ComponentsOf<Camera>())
-        if (camera->enabled() && DrawsOver(*camera, top)) top = camera;
+        if (camera->enabled() && (!top || camera->depth > top->depth)) top = camera;
     return top;
 }
 

@@ -18,13 +18,8 @@ public:
     float depth = 0;  // of several enabled cameras the deepest draws last, on top
 };
 
-// Whether `camera` draws over `top`, the one picked so far among the enabled cameras created
-// before it: the highest depth wins, the first created on a tie.
-inline bool DrawsOver(const Camera& camera, const Camera* top) {
-    return !top || camera.depth > top->depth;
-}
-
-// The enabled camera that draws on top (see DrawsOver). Nothing when every camera is off.
+// The enabled camera that draws on top: the highest depth, the first created on a tie. Nothing
+// when every camera is off.
 Camera* DrawingCamera(Scene& scene);
 
 }  // namespace engine
