@@ -18,7 +18,7 @@ namespace Graniteworks {
 class BrickManager;
 class PlayerManager;
 
-class Brick : public engine::Component {
+class Brick final : public engine::Component {
 public:
     bool objectMoved = false;
     bool initTimeSet = false;  // a second guard against counting twice

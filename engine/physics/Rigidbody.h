@@ -30,7 +30,7 @@ enum class ForceMode {
     VelocityChange,  // a change of velocity now, whatever the mass
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     // Never below a tiny positive mass: a massless moving body has no meaning.
     float mass() const;
