@@ -34,7 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->rank_ = nextRank_++;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    scene_.OnComponentAdded(ref);
+    scene_.OnComponentAttached(ref);
 }
 
 void GameObject::Remove(Component& c) {

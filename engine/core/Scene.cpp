@@ -123,9 +123,12 @@ void Scene::OnRetagged(GameObject& o, const std::string& oldTag) {
     InsertInCreationOrder(byTag_[o.tag()], o);
 }
 
+void Scene::OnComponentAttached(Component& c) {
+    ListKind(c);
+    OnComponentAdded(c);
+}
+
 void Scene::OnComponentAdded(Component& c) {
-    // Only a component being attached has not woken: enabling one again comes here woken.
-    if (!c.awoken_) ListKind(c);
     if (c.enabled_) ListCalls(c);
     if (!begun_) return;  // Begin wakes and starts everything created before it
     if (!c.awoken_) {

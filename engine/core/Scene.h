@@ -89,6 +89,7 @@ private:
     void Begin();
     void Frame(float unscaledSeconds, FrameTimes* times);
     void StepPhysics(float seconds, FrameTimes* times);
+    void OnComponentAttached(Component& c);
     void OnComponentAdded(Component& c);
     void OnEnabledChanged(Component& c);
     void OnComponentRemoved(Component& c);
