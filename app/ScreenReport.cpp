@@ -14,13 +14,13 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 
-namespace {
-// A component counts as shown when it is on and so is the canvas it is drawn on.
 bool Shown(const engine::Component& c) {
     if (!c.enabled()) return false;
     engine::Canvas* canvas = engine::OwningCanvas(c.gameObject());
     return canvas == nullptr || canvas->enabled();
 }
+
+namespace {
 
 nlohmann::json PrefValue(const std::string& key, const std::string& text) {
     int n = 0;

@@ -5,8 +5,11 @@
 #include <string>
 
 namespace engine {
+class Component;
 class Scene;
-}
+}  // namespace engine
 
 // One JSON object on one line.
 std::string ScreenReport(engine::Scene& scene);
+// A component counts as shown when it is on and so is the canvas it is drawn on.
+bool Shown(const engine::Component& c);

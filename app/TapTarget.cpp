@@ -34,6 +34,11 @@ std::string HiddenReason(const engine::GameObject& o) {
 TapTarget FindTapPoint(engine::Scene& scene, const std::string& objectName) {
     engine::GameObject* target = scene.Find(objectName);
     if (!target) return {std::nullopt, "no such object"};
+    return FindTapPoint(scene, *target);
+}
+
+TapTarget FindTapPoint(engine::Scene& scene, engine::GameObject& object) {
+    engine::GameObject* target = &object;
     if (std::string why = HiddenReason(*target); !why.empty()) return {std::nullopt, why};
     if (auto* b = target->GetComponent<engine::Button>(); b && !b->interactable)
         return {std::nullopt, "is not interactable"};

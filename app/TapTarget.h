@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -16,3 +17,4 @@ struct TapTarget {
 };
 
 TapTarget FindTapPoint(engine::Scene& scene, const std::string& objectName);
+TapTarget FindTapPoint(engine::Scene& scene, engine::GameObject& target);

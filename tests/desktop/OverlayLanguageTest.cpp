@@ -2,6 +2,7 @@
 // from its catalogue, at start and whenever the player picks another language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -31,6 +32,26 @@ struct DesktopGame {
         RunSessionScript(session, steps, out);
     }
 };
+
+// What a 667x375 phone makes of an overlay's layout (the 1280x720 reference at 375/720): no button
+// under a finger's 44 points, no type under 12, nothing off the screen.
+std::string TooSmallOnAPhone(const engine::Overlay& overlay) {
+    const float cssPerReference = 375.0f / 720;
+    std::string faults;
+    for (const engine::OverlayItem& item : overlay.Layout()) {
+        const engine::Rect r = item.rect;
+        const std::string what = "'" + item.text + "'";
+        if (item.kind == engine::OverlayItem::Kind::Button &&
+            std::min(r.width, r.height) * cssPerReference < 44)
+            faults += what + " is a button of " + std::to_string(r.width) + " x " + std::to_string(r.height) + "; ";
+        const bool worded = item.kind == engine::OverlayItem::Kind::Label ||
+                            item.kind == engine::OverlayItem::Kind::Button;
+        if (worded && !item.text.empty() && item.fontSize * cssPerReference < 12)
+            faults += what + " is type of " + std::to_string(item.fontSize) + "; ";
+        if (r.x < 0 || r.y < 0 || r.x + r.width > 1280 || r.y + r.height > 720) faults += what + " is off the screen; ";
+    }
+    return faults;
+}
 
 bool Says(const engine::Overlay& overlay, const std::string& text) {
     for (const engine::OverlayItem& item : overlay.Layout())
@@ -78,4 +99,20 @@ TEST(OverlayLanguage, PickingAnotherLanguageRewritesThem) {
     game.Play("tap ButtonMore\ntap LanguageButton\ntap ButtonLanguageKr");
     EXPECT_TRUE(Says(game.services.review().overlay(), "보내기"));
     EXPECT_FALSE(Says(game.services.review().overlay(), "Submit"));
+}
+
+TEST(OverlayLanguage, EveryServiceScreenFitsAFingerOnAPhone) {
+    for (const char* language : {"English", "Russian"}) {
+        DesktopGame game(language);
+        game.Play(
+            "tap ButtonLeaderboard\ntap LoginYesButton\nframes 2\ntap LoginNoButton\ntap ButtonLeaderboard");
+        ASSERT_EQ(game.services.overlays().top(), &game.services.games().overlay()) << language;
+        EXPECT_EQ(TooSmallOnAPhone(game.services.games().overlay()), "") << language;
+        game.services.games().overlay().OnButton(engine::LeaderboardOverlay::kClose);
+        game.Play("tap ButtonWheel\ntap WatchAdYesButton\nframes 2");
+        ASSERT_EQ(game.services.overlays().top(), &game.services.ads().overlay()) << language;
+        EXPECT_EQ(TooSmallOnAPhone(game.services.ads().overlay()), "") << language;
+        EXPECT_EQ(TooSmallOnAPhone(game.services.review().overlay()), "") << language;
+        EXPECT_EQ(TooSmallOnAPhone(game.services.consent()), "") << language;
+    }
 }

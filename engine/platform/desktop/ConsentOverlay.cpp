@@ -40,14 +40,14 @@ void ConsentOverlay::OnButton(int action) {
 
 std::vector<OverlayItem> ConsentOverlay::Layout() const {
     using namespace overlay_look;
-    std::vector<OverlayItem> items{Shade(0.7f), Card({240, 120, 800, 480})};
+    std::vector<OverlayItem> items{Shade(0.7f), Card({160, 24, 960, 672})};
     const ServiceTexts& words = texts();
     items.push_back(
-        Label({240, 520, 800, 56}, "\xef\x80\xa3  " + words.privacyTitle, 38, kInk, true));  // lock
-    items.push_back(Label({280, 410, 720, 100}, words.privacyQuestion, 26, kMutedInk));
-    items.push_back(Label({280, 330, 720, 76}, words.privacyDetails, 20, kMutedInk));
-    items.push_back(Button({300, 170, 680, 62}, words.privacyYes, kAgree, kPositive));
-    items.push_back(Button({300, 250, 680, 62}, words.privacyNo, kDecline, kQuiet));
+        Label({160, 620, 960, 56}, "\xef\x80\xa3  " + words.privacyTitle, 38, kInk, true));  // lock
+    items.push_back(Label({200, 500, 880, 112}, words.privacyQuestion, 30, kMutedInk));
+    items.push_back(Label({200, 300, 880, 192}, words.privacyDetails, kSmallestText, kMutedInk));
+    items.push_back(Button({220, 56, 840, kSmallestTarget}, words.privacyYes, kAgree, kPositive));
+    items.push_back(Button({220, 164, 840, kSmallestTarget}, words.privacyNo, kDecline, kQuiet));
     return items;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/platform/desktop/BenchReport.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
-#include "engine/platform/desktop/FramePacer.h"
+#include "engine/core/FramePacer.h"
 
 namespace engine {
 

@@ -20,14 +20,14 @@ void LeaderboardOverlay::Show(const std::string& board, const std::string& playe
 
 std::vector<OverlayItem> LeaderboardOverlay::Layout() const {
     using namespace overlay_look;
-    std::vector<OverlayItem> items{Shade(0.65f), Card({290, 60, 700, 600})};
+    std::vector<OverlayItem> items{Shade(0.65f), Card({290, 24, 700, 672})};
     const ServiceTexts& words = texts();
     items.push_back(
-        Label({290, 580, 700, 60}, "\xef\x82\x91  " + words.leaderboardTitle, 40, kInk, true));  // trophy
-    items.push_back(Label({290, 540, 700, 36},
+        Label({290, 620, 700, 60}, "\xef\x82\x91  " + words.leaderboardTitle, 40, kInk, true));  // trophy
+    items.push_back(Label({290, 580, 700, 36},
                           own_ ? WithNumber(words.leaderboardRank, own_->rank) : words.leaderboardNoScore, 26,
                           kMutedInk));
-    float y = 480;
+    float y = 524;
     for (const ScoreRow& row : top_) {
         bool mine = row.player == player_;
         if (mine) items.push_back(Card({330, y - 4, 620, 44}, kHighlight));
@@ -37,9 +37,9 @@ std::vector<OverlayItem> LeaderboardOverlay::Layout() const {
         y -= 48;
     }
     if (top_.empty()) items.push_back(Label({290, 360, 700, 40}, words.leaderboardEmpty, 26, kMutedInk));
-    items.push_back(Label({290, 150, 700, 34},
-                          WithNumber(words.leaderboardAchievements, achievementsReached_), 24, kMutedInk));
-    items.push_back(Button({540, 84, 200, 56}, words.close, kClose));
+    items.push_back(Label({290, 150, 700, 36},
+                          WithNumber(words.leaderboardAchievements, achievementsReached_), 26, kMutedInk));
+    items.push_back(Button({520, 52, 240, kSmallestTarget}, words.close, kClose));
     return items;
 }
 

@@ -16,6 +16,10 @@ inline constexpr Color kPositive{0.20f, 0.72f, 0.38f, 1};
 inline constexpr Color kQuiet{0.62f, 0.66f, 0.74f, 1};
 inline constexpr Color kHighlight{1.00f, 0.93f, 0.62f, 1};
 inline constexpr Rect kScreen{0, 0, 1280, 720};
+// A 667x375 phone shows the 1280x720 reference at about half size: a finger's 44 points and
+// type of 12 points need these at least.
+inline constexpr float kSmallestTarget = 88;
+inline constexpr float kSmallestText = 28;
 
 OverlayItem Shade(float alpha);
 OverlayItem Card(Rect r, Color fill = kCard);

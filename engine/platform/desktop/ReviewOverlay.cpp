@@ -25,19 +25,19 @@ void ReviewOverlay::OnButton(int action) {
 std::vector<OverlayItem> ReviewOverlay::Layout() const {
     using namespace overlay_look;
     const Color gold{1.0f, 0.76f, 0.18f, 1};
-    std::vector<OverlayItem> items{Shade(0.55f), Card({340, 170, 600, 380})};
-    items.push_back(Label({340, 470, 600, 56}, texts().reviewQuestion, 38, kInk, true));
-    items.push_back(Label({340, 425, 600, 40}, texts().reviewHint, 26, kMutedInk));
+    std::vector<OverlayItem> items{Shade(0.55f), Card({290, 110, 700, 500})};
+    items.push_back(Label({290, 530, 700, 56}, texts().reviewQuestion, 38, kInk, true));
+    items.push_back(Label({290, 485, 700, 40}, texts().reviewHint, 28, kMutedInk));
     for (int i = 0; i < 5; ++i) {
         // Font Awesome's star, filled up to the chosen rating.
-        OverlayItem star = Button({410 + i * 96.0f, 320, 76, 76}, "\xef\x80\x85", kFirstStar + i,
-                                  i < stars_ ? gold : kQuiet);
-        star.fontSize = 40;
+        OverlayItem star = Button({338 + i * 124.0f, 350, kSmallestTarget + 12, kSmallestTarget + 12}, "\xef\x80\x85",
+                                  kFirstStar + i, i < stars_ ? gold : kQuiet);
+        star.fontSize = 48;
         items.push_back(star);
     }
-    items.push_back(Button({390, 200, 230, 60}, texts().reviewLater, kNotNow, kQuiet));
-    items.push_back(
-        Button({660, 200, 230, 60}, texts().reviewSubmit, kSubmit, stars_ > 0 ? kPositive : kCardBorder));
+    items.push_back(Button({330, 160, 300, kSmallestTarget}, texts().reviewLater, kNotNow, kQuiet));
+    items.push_back(Button({650, 160, 300, kSmallestTarget}, texts().reviewSubmit, kSubmit,
+                           stars_ > 0 ? kPositive : kCardBorder));
     return items;
 }
 

@@ -51,8 +51,9 @@ std::vector<OverlayItem> RewardedVideoOverlay::Layout() const {
     items.push_back(Label({200, 180, 880, 36},
                           left > 0 ? WithNumber(texts().videoCountdown, left) : texts().videoEarned, 26,
                           white));
-    items.push_back(Button({1070, 570, 56, 56}, "\xc3\x97", kClose, {0.30f, 0.34f, 0.46f, 1}));  // ×
-    items.back().fontSize = 36;
+    // ×, on the panel's corner so that a finger's whole target fits on the screen.
+    items.push_back(Button({1060, 560, kSmallestTarget, kSmallestTarget}, "\xc3\x97", kClose, {0.30f, 0.34f, 0.46f, 1}));
+    items.back().fontSize = 48;
     return items;
 }
 

@@ -25,6 +25,8 @@ EM_JS(char*, wb_storage_set, (const char* key, const char* value), {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 0;
     } catch (e) {
+        // The page tells the player once; the game goes on in memory.
+        if (Module.onStorageRefused) Module.onStorageRefused();
         const text = String(e && e.name ? e.name + ": " + e.message : e);
         const size = lengthBytesUTF8(text) + 1;
         const out = _malloc(size);

@@ -14,6 +14,7 @@
 #include "engine/platform/desktop/OverlayStack.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
+#include "engine/platform/desktop/internal/GlApi.h"
 #include "engine/platform/desktop/internal/PassClock.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
@@ -50,8 +51,14 @@ struct WebCanvas::Impl {
     Vector2 pointer;  // drawable pixels, y up
     int width = 0, height = 0;
     double pixelRatio = 1;
+    // The game's screen over the landscape drawable, as the game chose it: kept when the page is
+    // turned or resized, so the screen follows the canvas at once.
+    float screenScale = 1;
     bool back = false;
-    bool visible = true;
+    bool shown = true;    // the page is not hidden
+    bool focused = true;  // the window has the focus
+    bool visible = true;  // both: the game runs
+    bool contextLost = false;
 
     ~Impl() {
         if (context) emscripten_webgl_destroy_context(context);
@@ -69,7 +76,18 @@ struct WebCanvas::Impl {
             width = w;
             height = h;
             emscripten_set_canvas_element_size(kCanvas, w, h);
+            if (scene && scene->begun()) FitScreen(*scene);
         }
+    }
+    // The game plays in landscape: upright, the page asks the player to turn, and the screen is
+    // already the one the turned page will have.
+    int LandscapeWidth() const { return std::max(width, height); }
+    int LandscapeHeight() const { return std::min(width, height); }
+    void FitScreen(Scene& s) const {
+        const Screen& now = s.screen();
+        s.screen().Reset(std::max(1, static_cast<int>(std::lround(LandscapeWidth() * screenScale))),
+                         std::max(1, static_cast<int>(std::lround(LandscapeHeight() * screenScale))),
+                         now.orientation(), now.refreshRate());
     }
     // CSS pixels from the page's top-left (the canvas fills the window from there).
     Vector2 FromPage(double x, double y) const {
@@ -82,7 +100,12 @@ struct WebCanvas::Impl {
         const Screen& s = scene.screen();
         return Fit(static_cast<float>(s.width()), static_cast<float>(s.height()));
     }
-    void Show(bool on) {
+    // A hidden page or a window without the focus: the game stands still, as on the desktop.
+    void Show(bool pageShown, bool windowFocused) {
+        shown = pageShown;
+        focused = windowFocused;
+        const bool on = shown && focused;
+        if (on == visible) return;
         visible = on;
         if (!on) {
             touches.Cancel();
@@ -127,8 +150,31 @@ struct WebCanvas::Impl {
         return EM_TRUE;
     }
     static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-        static_cast<Impl*>(self)->Show(!e->hidden);
+        auto& w = *static_cast<Impl*>(self);
+        w.Show(!e->hidden, w.focused);
         return EM_FALSE;
+    }
+    static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
+        auto& w = *static_cast<Impl*>(self);
+        w.Show(w.shown, type == EMSCRIPTEN_EVENT_FOCUS);
+        return EM_FALSE;
+    }
+    // A lost context takes every buffer, texture and program with it: nothing is drawn until the
+    // browser gives it back, and then the renderers are made anew.
+    static EM_BOOL OnContextLost(int, const void*, void* self) {
+        static_cast<Impl*>(self)->contextLost = true;
+        return EM_TRUE;
+    }
+    static EM_BOOL OnContextRestored(int, const void*, void* self) {
+        auto& w = *static_cast<Impl*>(self);
+        emscripten_webgl_make_context_current(w.context);
+        DebugLog& log = w.scene ? w.scene->log() : *w.log;
+        w.world = std::make_unique<gl::WorldRenderer>(log);
+        w.ui = std::make_unique<gl::UiRenderer>(log);
+        w.drawnWidth = w.drawnHeight = 0;
+        w.contextLost = false;
+        log.Log("WEBGL: the context was restored");
+        return EM_TRUE;
     }
 };
 
@@ -164,6 +210,10 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(DebugLog& log, std::string& error) {
     emscripten_set_touchcancel_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnKey);
     emscripten_set_visibilitychange_callback(self, EM_TRUE, &Impl::OnVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnFocus);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnFocus);
+    emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, &Impl::OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_TRUE, &Impl::OnContextRestored);
     return std::unique_ptr<WebCanvas>(new WebCanvas(std::move(impl)));
 }
 
@@ -175,8 +225,12 @@ void WebCanvas::Attach(Scene& scene) {
     impl_->scene = &scene;
     impl_->world->SetLog(scene.log());
     impl_->audio->SetLog(scene.log());
+    Impl& w = *impl_;
     if (!scene.begun())
-        scene.screen().Reset(impl_->width, impl_->height, ScreenOrientation::LandscapeLeft, 60);
+        scene.screen().Reset(w.LandscapeWidth(), w.LandscapeHeight(), ScreenOrientation::LandscapeLeft, 60);
+    scene.screen().OnResolutionChange([&w](int width, int, bool) {
+        w.screenScale = static_cast<float>(width) / static_cast<float>(w.LandscapeWidth());
+    });
     std::weak_ptr<WebAudio> audio = impl_->audio;
     scene.audio().SetSink([audio](const PlayedSound& sound) {
         if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
@@ -221,7 +275,7 @@ void WebCanvas::PollInput(Scene& scene) {
 
 void WebCanvas::Render(Scene& scene) {
     Impl& w = *impl_;
-    if (!w.visible) return;
+    if (!w.visible || w.contextLost) return;
     w.world->SetLog(scene.log());
     const int sw = scene.screen().width() > 0 ? scene.screen().width() : w.width;
     const int sh = scene.screen().height() > 0 ? scene.screen().height() : w.height;
@@ -240,6 +294,13 @@ void WebCanvas::Render(Scene& scene) {
         w.world->DrawInto(0, w.clock, stats);
     } else {
         w.world->Keep(w.clock, stats);
+        // The blit must not be the first write into the page's fresh buffer: there the browser
+        // shows black instead of the blitted picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, w.width, w.height);
+        glClearColor(0.04f, 0.05f, 0.08f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         w.world->picture().BlitToWindow(fit, w.width, w.height);
     }
     w.ui->Draw();
@@ -249,10 +310,20 @@ bool WebCanvas::visible() const {
     return impl_->visible;
 }
 
+bool WebCanvas::contextLost() const {
+    return impl_->contextLost;
+}
+
 Vector2 WebCanvas::ToPage(Scene& scene, Vector2 screenPoint) const {
     const Impl& w = *impl_;
     const Vector2 d = w.ScreenFit(scene).ToWindow(screenPoint);
     return {static_cast<float>(d.x / w.pixelRatio), static_cast<float>((w.height - d.y) / w.pixelRatio)};
+}
+
+PageScale WebCanvas::pageScale(Scene& scene) const {
+    const Impl& w = *impl_;
+    const auto ratio = static_cast<float>(w.pixelRatio);
+    return {w.ScreenFit(scene).scale / ratio, w.Fit(1280, 720).scale / ratio};
 }
 
 }  // namespace engine

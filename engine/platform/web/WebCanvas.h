@@ -1,10 +1,13 @@
 #pragma once
 // The web page's canvas: a WebGL 2 context drawn by the desktop's renderer, fed by the page's
-// touch, mouse and key events. The canvas fills the window at the device's pixel density.
+// touch, mouse and key events. The canvas fills the window at the device's pixel density, and the
+// game's screen follows it when the page is turned or resized (always in landscape: upright, the
+// page itself asks the player to turn).
 // Touches are touch 0 and the left mouse button is too, as on the desktop (one stream, nothing
 // twice: a touch's emulated mouse events are suppressed); Escape and the browser's back gesture
-// are the back key. While the page is hidden, visible() is false: the caller stops the game's
-// clock, the touch in progress is cancelled and the sound is paused, as a desktop focus loss.
+// are the back key. While the page is hidden or the window has lost the focus, visible() is false:
+// the caller stops the game's clock, the touch in progress is cancelled and the sound is paused,
+// as a desktop focus loss. A lost WebGL context draws nothing until the browser restores it.
 //   auto canvas = engine::WebCanvas::Open(log, error);
 //   canvas->Attach(scene);  canvas->SetOverlays(&services.overlays());
 //   each animation frame: canvas->PollInput(scene); scene.Frame(dt); canvas->Render(scene);
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/platform/web/PageLayout.h"
 
 namespace engine {
 
@@ -38,9 +42,12 @@ public:
     // Draws the frame: the world, the canvases and the overlays.
     void Render(Scene& scene);
     bool visible() const;
+    bool contextLost() const;
 
     // A point of the game's screen (pixels, y up) in the page's CSS pixels (y down).
     Vector2 ToPage(Scene& scene, Vector2 screenPoint) const;
+    // CSS pixels per pixel of the game's screen and of the overlays' reference.
+    PageScale pageScale(Scene& scene) const;
 
 private:
     struct Impl;

@@ -14,19 +14,23 @@
 #include "app/DragStart.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenReport.h"
+#include "engine/ui/Image.h"
 #include "app/SystemLanguage.h"
 #include "app/TapTarget.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DebugLog.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/web/BrowserStore.h"
 #include "engine/platform/web/ConfiguredLinkOpener.h"
+#include "engine/platform/web/PageLayout.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -41,16 +45,20 @@ struct WebGame {
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::WebCanvas> canvas;
     std::string answer;  // the last answer to the page's question, alive until the next one
-    double lastMs = 0;
+    std::string language;  // the one the page's own notices were last told
+    engine::FramePacer pacer;
     bool drawn = false;
 };
 
 // clang-format off
 // The browser's back gesture becomes the back key: the page keeps one history entry of its own
 // above the game, and going back from it is caught and the entry put back. Browsers skip entries
-// made before the player touched the page, so one more is made at the first gesture.
+// made before the player touched the page, so one more is made at the first gesture. On the quit
+// question, and once the game has closed, going back leaves the page: nothing is put back, and the
+// page's own entries below are passed over.
 EM_JS(void, wb_install_page, (void* game), {
-    const keep = () => history.pushState({wallbreaker: true}, "");
+    const depth = () => (history.state && history.state.wallbreaker) || 0;
+    const keep = () => history.pushState({wallbreaker: depth() + 1}, "");
     keep();
     let armed = false;
     const arm = () => {
@@ -61,8 +69,8 @@ EM_JS(void, wb_install_page, (void* game), {
     for (const kind of ["touchend", "mouseup", "keyup"])
         window.addEventListener(kind, arm, {capture: true, passive: true});
     window.addEventListener("popstate", () => {
-        keep();
-        Module._WbBackPressed(game);
+        if (Module._WbBackPressed(game)) history.go(-(depth() + 1));
+        else keep();
     });
     // Questions a test (or a curious player's console) may ask; WbAsk lists them.
     Module.wallbreaker = {ask: (q) => Module.ccall("WbAsk", "string", ["number", "string"], [game, q])};
@@ -72,20 +80,43 @@ EM_JS(void, wb_page_shows, (const char* state), {
     document.body.dataset.game = UTF8ToString(state);
     if (UTF8ToString(state) === "running") Module.firstFrameMs = performance.now();
 });
+
+// The page's own notices (turn the phone, a lost picture, a refused storage) follow the game's language.
+EM_JS(void, wb_page_language, (const char* language), {
+    if (Module.useLanguage) Module.useLanguage(UTF8ToString(language));
+});
 // clang-format on
 
+void TellLanguage(WebGame& g) {
+    const std::string language = g.scene->store().GetString("gwk_language");
+    if (language == g.language) return;
+    g.language = language;
+    wb_page_language(language.c_str());
+}
+
+// Called at each of the display's refreshes; the game's frames come at the desktop's 60 a second
+// whatever the display's rate, so a drag pulls the same on every device.
 void Frame(void* arg) {
     WebGame& g = *static_cast<WebGame*>(arg);
-    const double now = emscripten_get_now();
-    const float seconds = static_cast<float>((now - g.lastMs) / 1000);
-    g.lastMs = now;
-    // Away: the game stands still, and the time away does not count as a frame.
-    if (!g.canvas->visible()) return;
+    const engine::FramePacer::Clock::time_point now = engine::FramePacer::Clock::now();
+    // Away, or without a picture: the game stands still, and the time away does not count.
+    if (!g.canvas->visible() || g.canvas->contextLost()) {
+        g.pacer.Restart(now);
+        return;
+    }
+    const int due = g.pacer.FramesDue(now);
+    if (due == 0) return;
     engine::Scene& scene = *g.scene;
-    g.canvas->PollInput(scene);
-    g.services.Tick(seconds);
-    engine::SceneRunner(scene).Frame(seconds);
+    const float seconds = engine::FramePacer::FrameSeconds();
+    // Each game frame reads its own input (the later ones of a slow refresh find none), so a drag
+    // adds up the same.
+    for (int i = 0; i < due && !scene.application().quitRequested(); ++i) {
+        g.canvas->PollInput(scene);
+        g.services.Tick(seconds);
+        engine::SceneRunner(scene).Frame(seconds);
+    }
     g.canvas->Render(scene);
+    TellLanguage(g);
     if (!g.drawn) {
         g.drawn = true;
         wb_page_shows("running");
@@ -100,8 +131,15 @@ void Frame(void* arg) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void WbBackPressed(WebGame* game) {
+// True when the back gesture is to leave the page: on the quit question, or once the game has
+// closed. Otherwise it is the game's back key.
+EMSCRIPTEN_KEEPALIVE int WbBackPressed(WebGame* game) {
+    engine::Scene& scene = *game->scene;
+    engine::GameObject* dialog = scene.Find("ExitDialog");
+    auto* image = dialog ? dialog->GetComponent<engine::Image>() : nullptr;
+    if (scene.application().quitRequested() || (image && Shown(*image))) return 1;
     game->canvas->PressBack();
+    return 0;
 }
 
 // Answers the page's questions, each with one JSON object:
@@ -109,6 +147,7 @@ EMSCRIPTEN_KEEPALIVE void WbBackPressed(WebGame* game) {
 //   where NAME     {"x","y"}: the page point (CSS pixels) a finger taps to press the object
 //   stroke DX DY   {"x","y","toX","toY"}: a pull of DX right and DY down (screen pixels) in page points
 //   pull           {"degrees"}: how far the drag has turned the catapult's bucket, as a player sees it
+//   layout         {"targets", "texts"}: what can be tapped and what is written, sized in CSS pixels
 // A question without an answer gets {"why": ...}.
 EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
     const std::string q = question ? question : "";
@@ -135,13 +174,16 @@ EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
         } else {
             answer = {{"why", "no room on the screen for that stroke"}};
         }
+    } else if (q == "layout") {
+        game->answer = engine::PageLayout(scene, &game->services.overlays(), game->canvas->pageScale(scene));
+        return game->answer.c_str();
     } else if (q == "pull") {
         engine::GameObject* internal = scene.FindWithTag("Internal");
         auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
         answer = controls ? nlohmann::json{{"degrees", controls->rotationX}}
                           : nlohmann::json{{"why", "no Controls"}};
     } else {
-        answer = {{"why", "questions are: show, where NAME, stroke DX DY, pull"}};
+        answer = {{"why", "questions are: show, where NAME, stroke DX DY, pull, layout"}};
     }
     game->answer = answer.dump();
     return game->answer.c_str();
@@ -189,7 +231,7 @@ int main() {
     game->canvas->SetOverlays(&game->services.overlays());
     engine::SceneRunner(scene).Begin();
     wb_install_page(game);
-    game->lastMs = emscripten_get_now();
+    game->pacer.Restart(engine::FramePacer::Clock::now());
     emscripten_set_main_loop_arg(&Frame, game, 0, 1);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/FramePacer.h"
+#include "engine/core/FramePacer.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
-// The desktop's frame pacing on a fake clock: the game's frames come at 60 a second whatever the
-// display refreshes at, so the same drag pulls the same everywhere.
+// The frame pacing that the desktop loop and the web page share, on a fake clock: the game's
+// frames come at 60 a second whatever the display refreshes at, so the same drag pulls the same
+// everywhere.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/platform/desktop/FramePacer.h"
+#include "engine/core/FramePacer.h"
 
 namespace {
 
