@@ -4,6 +4,11 @@
 set(WB_WEB_DIST ${CMAKE_CURRENT_SOURCE_DIR}/build/web/dist CACHE PATH "The built web page the browser test opens")
 find_program(WB_NODE node)
 find_program(WB_CHROMIUM chromium)
+if(WB_NODE)
+  # The page's server under hostile requests, on a folder of its own.
+  add_test(NAME web_serve COMMAND ${WB_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/tests/web/serve-test.js)
+  set_tests_properties(web_serve PROPERTIES TIMEOUT 60)
+endif()
 if(EXISTS ${WB_WEB_DIST}/wallbreaker.js AND WB_NODE AND WB_CHROMIUM)
   add_test(NAME web_browser
            COMMAND ${WB_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser-test.js ${WB_WEB_DIST}

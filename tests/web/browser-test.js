@@ -12,7 +12,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const CDP = require("chrome-remote-interface");
-const {readPng} = require("./png.js");
+const {readPng} = require("../../web/png.js");
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-shots-"));

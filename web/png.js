@@ -1,4 +1,5 @@
-// Reads the 8-bit RGB or RGBA PNGs the browser's screenshots are: pixels as {r, g, b} from 0 to 1.
+// Reads the 8-bit RGB or RGBA PNGs that the game's screenshots and the browser's are (pixels as
+// {r, g, b} from 0 to 1), and writes RGB ones: the build's icons, the browser test's checks.
 "use strict";
 const zlib = require("zlib");
 
@@ -52,4 +53,42 @@ function readPng(buffer) {
   };
 }
 
-module.exports = {readPng};
+const crcTable = Array.from({length: 256}, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+function chunk(type, body) {
+  const out = Buffer.alloc(12 + body.length);
+  out.writeUInt32BE(body.length, 0);
+  out.write(type, 4, "ascii");
+  body.copy(out, 8);
+  out.writeUInt32BE(crc32(out.subarray(4, 8 + body.length)), 8 + body.length);
+  return out;
+}
+
+// An RGB picture of width x height from `pixel(x, y)` giving {r, g, b} from 0 to 1.
+function writePng(width, height, pixel) {
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const c = pixel(x, y), i = y * (width * 3 + 1) + 1 + x * 3;
+      raw[i] = Math.round(c.r * 255);
+      raw[i + 1] = Math.round(c.g * 255);
+      raw[i + 2] = Math.round(c.b * 255);
+    }
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = 2;
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
+                        chunk("IDAT", zlib.deflateSync(raw, {level: 9})), chunk("IEND", Buffer.alloc(0))]);
+}
+
+module.exports = {readPng, writePng};
