@@ -56,8 +56,9 @@ void GameLayout(Scene& scene, float perScreen, nlohmann::json& out) {
 }  // namespace
 
 std::string PageLayout(Scene& scene, const OverlayStack* overlays, PageScale scale) {
-    nlohmann::json out{{"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
-    if (const Overlay* top = overlays ? overlays->top() : nullptr)
+    const Overlay* top = overlays ? overlays->top() : nullptr;
+    nlohmann::json out{{"overlay", top != nullptr}, {"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
+    if (top)
         OverlayLayout(*top, scale.perReferencePixel, out);
     else
         GameLayout(scene, scale.perScreenPixel, out);

@@ -14,7 +14,8 @@ struct PageScale {
     float perReferencePixel = 1;  // CSS pixels per pixel of the overlays' 1280x720 reference
 };
 
-// One JSON object: {"targets": [{"name", "w", "h"}], "texts": [{"name", "size"}]}.
+// One JSON object: {"overlay": whether one is open, "targets": [{"name", "w", "h"}],
+// "texts": [{"name", "size"}]}.
 std::string PageLayout(Scene& scene, const OverlayStack* overlays, PageScale scale);
 
 }  // namespace engine

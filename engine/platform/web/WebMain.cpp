@@ -23,6 +23,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/MakePhysicsWorld.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/web/BrowserStore.h"
@@ -147,6 +148,8 @@ EMSCRIPTEN_KEEPALIVE int WbBackPressed(WebGame* game) {
 //   where NAME     {"x","y"}: the page point (CSS pixels) a finger taps to press the object
 //   stroke DX DY   {"x","y","toX","toY"}: a pull of DX right and DY down (screen pixels) in page points
 //   pull           {"degrees"}: how far the drag has turned the catapult's bucket, as a player sees it
+//   page X Y       {"x","y"}: where a point of the game's screen (pixels, y up) is on the page
+//   screen         {"w","h"}: the size of the game's screen in its pixels
 //   layout         {"targets", "texts"}: what can be tapped and what is written, sized in CSS pixels
 // A question without an answer gets {"why": ...}.
 EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
@@ -174,6 +177,11 @@ EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
         } else {
             answer = {{"why", "no room on the screen for that stroke"}};
         }
+    } else if (std::sscanf(q.c_str(), "page %f %f", &dx, &dy) == 2) {
+        const engine::Vector2 p = game->canvas->ToPage(scene, {dx, dy});
+        answer = {{"x", p.x}, {"y", p.y}};
+    } else if (q == "screen") {
+        answer = {{"w", scene.screen().width()}, {"h", scene.screen().height()}};
     } else if (q == "layout") {
         game->answer = engine::PageLayout(scene, &game->services.overlays(), game->canvas->pageScale(scene));
         return game->answer.c_str();
@@ -183,7 +191,7 @@ EMSCRIPTEN_KEEPALIVE const char* WbAsk(WebGame* game, const char* question) {
         answer = controls ? nlohmann::json{{"degrees", controls->rotationX}}
                           : nlohmann::json{{"why", "no Controls"}};
     } else {
-        answer = {{"why", "questions are: show, where NAME, stroke DX DY, pull, layout"}};
+        answer = {{"why", "questions are: show, where NAME, stroke DX DY, pull, page X Y, screen, layout"}};
     }
     game->answer = answer.dump();
     return game->answer.c_str();
