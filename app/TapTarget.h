@@ -9,7 +9,7 @@
 namespace engine {
 class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 struct TapTarget {
     std::optional<engine::Vector2> point;

@@ -43,12 +43,14 @@ std::string TooSmallOnAPhone(const engine::Overlay& overlay) {
         const std::string what = "'" + item.text + "'";
         if (item.kind == engine::OverlayItem::Kind::Button &&
             std::min(r.width, r.height) * cssPerReference < 44)
-            faults += what + " is a button of " + std::to_string(r.width) + " x " + std::to_string(r.height) + "; ";
-        const bool worded = item.kind == engine::OverlayItem::Kind::Label ||
-                            item.kind == engine::OverlayItem::Kind::Button;
+            faults +=
+                what + " is a button of " + std::to_string(r.width) + " x " + std::to_string(r.height) + "; ";
+        const bool worded =
+            item.kind == engine::OverlayItem::Kind::Label || item.kind == engine::OverlayItem::Kind::Button;
         if (worded && !item.text.empty() && item.fontSize * cssPerReference < 12)
             faults += what + " is type of " + std::to_string(item.fontSize) + "; ";
-        if (r.x < 0 || r.y < 0 || r.x + r.width > 1280 || r.y + r.height > 720) faults += what + " is off the screen; ";
+        if (r.x < 0 || r.y < 0 || r.x + r.width > 1280 || r.y + r.height > 720)
+            faults += what + " is off the screen; ";
     }
     return faults;
 }

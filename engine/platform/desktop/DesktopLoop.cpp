@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/platform/desktop/BenchReport.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
-#include "engine/core/FramePacer.h"
 
 namespace engine {
 

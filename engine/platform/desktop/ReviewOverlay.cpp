@@ -30,8 +30,8 @@ std::vector<OverlayItem> ReviewOverlay::Layout() const {
     items.push_back(Label({290, 485, 700, 40}, texts().reviewHint, 28, kMutedInk));
     for (int i = 0; i < 5; ++i) {
         // Font Awesome's star, filled up to the chosen rating.
-        OverlayItem star = Button({338 + i * 124.0f, 350, kSmallestTarget + 12, kSmallestTarget + 12}, "\xef\x80\x85",
-                                  kFirstStar + i, i < stars_ ? gold : kQuiet);
+        OverlayItem star = Button({338 + i * 124.0f, 350, kSmallestTarget + 12, kSmallestTarget + 12},
+                                  "\xef\x80\x85", kFirstStar + i, i < stars_ ? gold : kQuiet);
         star.fontSize = 48;
         items.push_back(star);
     }

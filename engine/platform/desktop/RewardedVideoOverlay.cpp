@@ -52,7 +52,8 @@ std::vector<OverlayItem> RewardedVideoOverlay::Layout() const {
                           left > 0 ? WithNumber(texts().videoCountdown, left) : texts().videoEarned, 26,
                           white));
     // ×, on the panel's corner so that a finger's whole target fits on the screen.
-    items.push_back(Button({1060, 560, kSmallestTarget, kSmallestTarget}, "\xc3\x97", kClose, {0.30f, 0.34f, 0.46f, 1}));
+    items.push_back(
+        Button({1060, 560, kSmallestTarget, kSmallestTarget}, "\xc3\x97", kClose, {0.30f, 0.34f, 0.46f, 1}));
     items.back().fontSize = 48;
     return items;
 }

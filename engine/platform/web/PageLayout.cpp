@@ -30,7 +30,8 @@ void OverlayLayout(const Overlay& overlay, float perReference, nlohmann::json& o
         if (item.kind == OverlayItem::Kind::Button)
             out["targets"].push_back(
                 Target(item.text, item.rect.width * perReference, item.rect.height * perReference));
-        if ((item.kind == OverlayItem::Kind::Button || item.kind == OverlayItem::Kind::Label) && !item.text.empty())
+        if ((item.kind == OverlayItem::Kind::Button || item.kind == OverlayItem::Kind::Label) &&
+            !item.text.empty())
             out["texts"].push_back({{"name", item.text}, {"size", item.fontSize * perReference}});
     }
 }
@@ -57,7 +58,9 @@ void GameLayout(Scene& scene, float perScreen, nlohmann::json& out) {
 
 std::string PageLayout(Scene& scene, const OverlayStack* overlays, PageScale scale) {
     const Overlay* top = overlays ? overlays->top() : nullptr;
-    nlohmann::json out{{"overlay", top != nullptr}, {"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
+    nlohmann::json out{{"overlay", top != nullptr},
+                       {"targets", nlohmann::json::array()},
+                       {"texts", nlohmann::json::array()}};
     if (top)
         OverlayLayout(*top, scale.perReferencePixel, out);
     else

@@ -14,7 +14,6 @@
 #include "app/DragStart.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenReport.h"
-#include "engine/ui/Image.h"
 #include "app/SystemLanguage.h"
 #include "app/TapTarget.h"
 #include "engine/core/Application.h"
@@ -32,6 +31,7 @@
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct WebGame {
     engine::ComponentRegistry registry;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::WebCanvas> canvas;
-    std::string answer;  // the last answer to the page's question, alive until the next one
+    std::string answer;    // the last answer to the page's question, alive until the next one
     std::string language;  // the one the page's own notices were last told
     engine::FramePacer pacer;
     bool drawn = false;
