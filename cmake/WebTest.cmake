@@ -13,6 +13,6 @@ if(EXISTS ${WB_WEB_DIST}/wallbreaker.js AND WB_NODE AND WB_CHROMIUM)
   add_test(NAME web_browser
            COMMAND ${WB_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser-test.js ${WB_WEB_DIST}
                    ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)
-  set_tests_properties(web_browser PROPERTIES TIMEOUT 300 ENVIRONMENT
+  set_tests_properties(web_browser PROPERTIES TIMEOUT 600 ENVIRONMENT
                        "NODE_PATH=${CMAKE_CURRENT_SOURCE_DIR}/build/web-node/node_modules")
 endif()

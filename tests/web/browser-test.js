@@ -10,19 +10,17 @@
 // browser on a revisit and the page played offline once the server has stopped.
 "use strict";
 const assert = require("assert/strict");
-const {spawn} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const CDP = require("chrome-remote-interface");
 const {readPng} = require("../../web/png.js");
 const look = require("./picture-checks.js");
+const {children, start, until, sleep, openBrowser} = require("./browser.js");
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-shots-"));
 fs.mkdirSync(shots, {recursive: true});
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "wb-web-profile-"));
-const children = [];
 const limitSeconds = 540;
 // Ends the browser and the server even when a step hangs, before CTest's own time-out would end
 // this script alone and leave them running.
@@ -31,35 +29,6 @@ setTimeout(() => {
   for (const child of children) child.kill("SIGKILL");
   process.exit(1);
 }, limitSeconds * 1000).unref();
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Starts a child and resolves with the first match of `pattern` in its output.
-function start(command, args, pattern) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(command, args, {stdio: ["ignore", "pipe", "pipe"]});
-    children.push(child);
-    let seen = "";
-    const look = (chunk) => {
-      seen += chunk;
-      const m = seen.match(pattern);
-      if (m) resolve([child, ...m.slice(1)]);
-    };
-    child.stdout.on("data", look);
-    child.stderr.on("data", look);
-    child.on("exit", (code) => reject(new Error(`${command} ended (${code}) before it was ready:\n${seen}`)));
-    setTimeout(() => reject(new Error(`${command} was not ready in 30 s:\n${seen}`)), 30000);
-  });
-}
-
-async function until(what, test, seconds = 60) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}`);
-    await sleep(100);
-  }
-}
 
 // Spies the page's calls that a headless browser cannot carry out (the whole screen, the
 // orientation lock, the storage's persistence) and, on pages opened with ?frames=manual, hands
@@ -87,13 +56,7 @@ const pageSpies = `(() => {
 
 async function main() {
   let [server, url] = await start("node", [path.join(__dirname, "../../web/serve.js"), dist, "0"], /serving (http:\S+)/);
-  const [, port] = await start("chromium", [
-    "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    "--no-first-run", "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--lang=en-US", "--window-size=1280,720", `--user-data-dir=${profile}`,
-    "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0", "about:blank",
-  ], /DevTools listening on ws:\/\/127\.0\.0\.1:(\d+)\//);
-  const client = await CDP({host: "127.0.0.1", port: Number(port)});
+  const client = await openBrowser(profile);
   const {Page, Runtime, Input, Emulation, Network} = client;
   const log = [];
   Runtime.consoleAPICalled((e) => log.push(e.args.map((a) => a.value).join(" ")));
