@@ -99,7 +99,8 @@ void Menu::ShowLevels() {
     ShowCurrentLevelRow();
 }
 
-// The map opens on the row of the level the player is at, wherever the last visit left it.
+// The map opens on the row of the level the player is at, wherever the last visit left it, and
+// each stage's map on that stage's own level, wherever the other stage's was scrolled to.
 void Menu::ShowCurrentLevelRow() {
     engine::KeyValueStore& store = scene().store();
     const std::string level =
@@ -147,6 +148,7 @@ void Menu::OnStageLeftClick() {
     int stage = store.GetInt("gwk_currentStage");
     if (stage > 1) store.SetInt("gwk_currentStage", stage - 1);
     CheckLevels();
+    ShowCurrentLevelRow();
 }
 
 void Menu::OnStageRightClick() {
@@ -156,6 +158,7 @@ void Menu::OnStageRightClick() {
     if (counts && stage < store.GetInt("gwk_maxStg") && stage < counts->maxStgCount)
         store.SetInt("gwk_currentStage", stage + 1);
     CheckLevels();
+    ShowCurrentLevelRow();
 }
 
 void Menu::OnLvlClick() {

@@ -63,6 +63,15 @@ bool SwapKeepsBackBuffer(SDL_Window* window) {
     return true;
 }
 
+// Without a display SDL falls back to drawing off screen, where nobody would ever see the game;
+// a driver asked for by name is the asker's business.
+bool ShowsOnADisplay() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 }  // namespace
 
 struct DesktopWindow::Impl {
@@ -156,6 +165,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    if (!ShowsOnADisplay()) {
+        error =
+            "no display was found (DISPLAY and WAYLAND_DISPLAY name none); the headless commands "
+            "(--headless, session, run) play without one";
+        return nullptr;
+    }
     impl->ownLog.SetEcho(true);
     long long pixels = static_cast<long long>(std::max(options.width, 320)) * std::max(options.height, 180);
     SDL_DisplayMode desktop{};
@@ -177,6 +192,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.minWidth > 0 && options.minHeight > 0)
+        SDL_SetWindowMinimumSize(impl->window, options.minWidth, options.minHeight);
     impl->sdl.context = SDL_GL_CreateContext(impl->window);
     if (!impl->sdl.context) {
         error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
@@ -418,6 +435,7 @@ bool DesktopWindow::fullscreen() const {
 
 void DesktopWindow::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (onFullscreen_) onFullscreen_(fullscreen());
 }
 
 }  // namespace engine
