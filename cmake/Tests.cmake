@@ -26,7 +26,7 @@ set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramS
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp
+set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp ${WB_TESTS}/e2e/CommandLineProgramTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_ASSETS_DEFINITION})
 
 # One test program per folder under tests/, so an area's suite builds and runs on its own. The
