@@ -8,6 +8,7 @@
 #include "app/NumberRanges.h"
 #include "app/SessionScript.h"
 #include "app/WindowModule.h"
+#include "engine/core/DebugLog.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
@@ -23,7 +24,7 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     try {
         session.Load();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
 
@@ -38,7 +39,7 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     windowOptions.fullscreen = desktop.fullscreen.value_or(!repeatable && services.fullscreenLeft());
     auto window = engine::DesktopWindow::Open(windowOptions, error);
     if (!window) {
-        std::cerr << "wallbreaker: cannot open the window: " << error << '\n';
+        std::cerr << engine::OneLine("wallbreaker: cannot open the window: " + error) << '\n';
         return 2;
     }
     if (!repeatable) services.RememberFullscreen(*window);

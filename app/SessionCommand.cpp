@@ -18,7 +18,7 @@ int RunSession(const SessionOptions& options, const std::string& scriptPath) {
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
     int code = 0;

@@ -81,15 +81,6 @@ TEST(CommandLine, AFolderOrADeviceIsNoScriptAndNoScriptGrowsWithoutBound) {
         << longScript.err;
 }
 
-TEST(CommandLine, AScriptThatBeginsWithAByteOrderMarkPlays) {
-    TempDir dir;
-    std::ofstream(dir.File("script.txt"), std::ios::binary)
-        << "\xEF\xBB\xBFtap ButtonMore\r\nwait 0.5\r\nshow\r\n";
-    ProgramResult r = RunProgram({"session", dir.File("script.txt"), "--data-dir", ":memory:"});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("\"SoundButton\""), std::string::npos) << r.out;
-}
-
 TEST(CommandLine, PrefsChecksEveryPairBeforeWritingAny) {
     TempDir data;
     ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.path()}).exitCode, 0);

@@ -139,10 +139,11 @@ TEST(ProgramSession, AStepAfterTheQuitEndsTheScriptWithOneLine) {
     EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
-TEST(ProgramSession, ScriptsWithWindowsLineEndingsPlay) {
+// Editors on Windows end lines in CRLF and may begin the file with a byte-order mark.
+TEST(ProgramSession, ScriptsWrittenOnWindowsPlay) {
     TempDir dir;
     std::ofstream(dir.File("script.txt"), std::ios::binary)
-        << "# settings\r\ntap ButtonMore\r\nwait 0.5\r\nshow\r\n";
+        << "\xEF\xBB\xBF# settings\r\ntap ButtonMore\r\nwait 0.5\r\nshow\r\n";
     ProgramResult r = RunProgram({"session", dir.File("script.txt"), "--data-dir", ":memory:"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\"SoundButton\""), std::string::npos) << r.out;
