@@ -42,7 +42,7 @@ A session script (session SCRIPT, --session SCRIPT) has one step a line:
   wait SECONDS         let SECONDS pass at the session's frame rate
   frames N             run N frames
   show                 print what the screen shows as one JSON line
-Lines starting with # are comments.
+Lines starting with # are comments; a line is at most 4096 bytes, a script and a show line 1 MiB.
 
 In the window the mouse is the finger and its wheel scrolls the level map; Escape is the back
 key; F11 or Alt+Enter switches full screen, which the next launch remembers.

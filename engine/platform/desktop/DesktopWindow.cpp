@@ -63,13 +63,12 @@ bool SwapKeepsBackBuffer(SDL_Window* window) {
     return true;
 }
 
-// Without a display SDL falls back to drawing off screen, where nobody would ever see the game;
-// a driver asked for by name is the asker's business.
-bool ShowsOnADisplay() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (asked && *asked) return true;
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+// With no display named SDL falls back to drawing off screen, where nobody would ever see the
+// game; a driver asked for by name is the asker's business.
+bool ADisplayIsNamed() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(name); value && *value) return true;
+    return false;
 }
 
 }  // namespace
@@ -160,17 +159,17 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     // Touches arrive as touches; the mouse copies SDL makes of them are dropped below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
-    }
-    auto impl = std::make_unique<Impl>();
-    if (!ShowsOnADisplay()) {
+    if (!ADisplayIsNamed()) {
         error =
             "no display was found (DISPLAY and WAYLAND_DISPLAY name none); the headless commands "
             "(--headless, session, run) play without one";
         return nullptr;
     }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
     impl->ownLog.SetEcho(true);
     long long pixels = static_cast<long long>(std::max(options.width, 320)) * std::max(options.height, 180);
     SDL_DisplayMode desktop{};
