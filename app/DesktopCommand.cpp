@@ -4,6 +4,7 @@
 
 #include "app/Attempt.h"
 #include "app/Commands.h"
+#include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
 #include "app/WindowModule.h"
@@ -31,6 +32,8 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     windowOptions.width = desktop.width;
     windowOptions.height = desktop.height;
     windowOptions.fullscreen = desktop.fullscreen;
+    windowOptions.iconSide = 64;
+    windowOptions.icon = DrawGameIcon(windowOptions.iconSide);
     auto window = engine::DesktopWindow::Open(windowOptions, error);
     if (!window) {
         std::cerr << "wallbreaker: cannot open the window: " << error << '\n';

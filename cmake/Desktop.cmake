@@ -2,9 +2,8 @@
 # built on it, which the program opens only when a window is asked for.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-# Debian's ImGui takes its font rasteriser and packer from the shared stb library, which also
-# writes (and, for the tests, reads) the screenshots.
-pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Debian's ImGui takes its font rasteriser and packer from the shared stb library (found with the
+# engine's PNG writer), which also reads the screenshots for the tests.
 set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
 file(GLOB_RECURSE WB_DESKTOP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/platform/desktop/*.cpp)
 add_library(wb_desktop STATIC ${WB_DESKTOP_SOURCES})

@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/AudioOutput.h"
 #include "engine/platform/desktop/OverlayStack.h"
-#include "engine/platform/desktop/PngFile.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/desktop/internal/SubBufferPresent.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
+#include "engine/platform/png/PngFile.h"
 
 namespace engine {
 
@@ -61,6 +61,17 @@ bool SwapKeepsBackBuffer(SDL_Window* window) {
         if (std::abs(pixel[0] - level) > 1) return false;
     }
     return true;
+}
+
+void SetIcon(SDL_Window* window, const WindowOptions& options) {
+    const int side = options.iconSide;
+    if (side <= 0 || options.icon.size() != static_cast<std::size_t>(side) * side * 4) return;
+    // SDL only reads the pixels; it asks for a mutable pointer all the same.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(options.icon.data()),
+                                                           side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -177,6 +188,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    SetIcon(impl->window, options);
     impl->sdl.context = SDL_GL_CreateContext(impl->window);
     if (!impl->sdl.context) {
         error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
