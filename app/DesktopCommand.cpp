@@ -79,10 +79,6 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
 }
 }  // namespace
 
-extern "C" const char* wallbreaker_window_stamp() {
-    return WB_WINDOW_STAMP;
-}
-
 extern "C" int wallbreaker_window_run(const SessionOptions* options, const DesktopOptions* desktop) {
     return RunWindow(*options, *desktop);
 }

@@ -46,7 +46,7 @@ TEST(WindowModule, AProgramWithoutItsWindowModuleStopsWithOneLine) {
         std::string says;
     };
     const Case cases[] = {
-        {"missing", "", "does not load"},
+        {"missing", "", "is neither in"},
         {"another library", "/lib/x86_64-linux-gnu/libm.so.6", "is not the window module of this build"},
         {"the module of another build", WB_FOREIGN_WINDOW_MODULE, "is not the window module of this build"},
     };
