@@ -2,6 +2,8 @@
 # built on it, which the program opens only when a window is asked for.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# The interface's fonts are found wherever the system keeps them.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Debian's ImGui takes its font rasteriser and packer from the shared stb library (found with the
 # engine's PNG writer), which also reads the screenshots for the tests.
 set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
@@ -10,7 +12,7 @@ add_library(wb_desktop STATIC ${WB_DESKTOP_SOURCES})
 set_target_properties(wb_desktop PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(wb_desktop PRIVATE ${WB_WARNINGS})
 target_link_libraries(wb_desktop PUBLIC wb_engine PkgConfig::STB PRIVATE PkgConfig::SDL2 PkgConfig::EPOXY
-                                                                        PkgConfig::BULLET PkgConfig::SQLITE)
+                                                                        PkgConfig::BULLET PkgConfig::SQLITE PkgConfig::FONTCONFIG)
 if(EXISTS ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp AND WB_DESKTOP_SOURCES)
   add_library(wb_imgui_backends STATIC ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
   set_target_properties(wb_imgui_backends PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -35,7 +37,7 @@ set_target_properties(wallbreaker_window PROPERTIES PREFIX "" OUTPUT_NAME wallbr
 target_compile_options(wallbreaker_window PRIVATE ${WB_WARNINGS})
 target_include_directories(wallbreaker_window PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(wallbreaker_window PRIVATE PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::STB PkgConfig::BULLET
-                                                 PkgConfig::SQLITE)
+                                                 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
 if(TARGET wb_imgui_backends)
   # ImGui is the module's alone: its symbols stay inside it.
   target_link_libraries(wallbreaker_window PRIVATE wb_imgui_backends)

@@ -21,6 +21,7 @@
 #include "engine/platform/desktop/internal/RasteriserThreads.h"
 #include "engine/platform/desktop/internal/ScreenCopy.h"
 #include "engine/platform/desktop/internal/SubBufferPresent.h"
+#include "engine/platform/desktop/internal/SystemFonts.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
 #include "engine/platform/png/PngFile.h"
@@ -206,7 +207,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->subBuffer = std::make_unique<gl::SubBufferPresent>(driver && std::string(driver) == "x11");
     impl->world = std::make_unique<gl::WorldRenderer>(impl->ownLog);
-    impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog);
+    impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog, gl::FindSystemFonts());
     impl->copy = std::make_unique<gl::ScreenCopy>(impl->ownLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         impl->audio = std::make_shared<AudioOutput>(impl->ownLog);
