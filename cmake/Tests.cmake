@@ -81,6 +81,7 @@ if(WB_CLANG_FORMAT)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/WebTest.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/PackageTest.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_package(benchmark QUIET)
