@@ -13,7 +13,7 @@
 namespace {
 void AddSessionOptions(CLI::App& cmd, SessionOptions& o, std::string& date) {
     cmd.add_option("--assets", o.assetsDir,
-                   "Folder of the scene data (default: the one the program was built with)");
+                   "Folder of the scene data (default: the game's own, found from the program's place)");
     cmd.add_option("--data-dir", o.dataDir,
                    "Folder of the saved progress and the log (\":memory:\" keeps nothing)");
     cmd.add_option("--lang", o.language,
