@@ -29,7 +29,7 @@ TEST(InstalledCopy, MovedToAnotherPrefixItPlaysWithItsOwnDataAndWindow) {
     EXPECT_EQ(headless.exitCode, 0) << headless.err;
     const ProgramResult walls = RunProgramAt(program, {"walls"});
     EXPECT_EQ(walls.exitCode, 0) << walls.err;
-    EXPECT_NE(walls.out.find("Wall"), std::string::npos) << walls.out;
+    EXPECT_NE(walls.out.find("lvl1 "), std::string::npos) << walls.out;
 
     // The window needs a display; without one, the module was still found and accepted.
     const ProgramResult window = RunProgramAt(
