@@ -13,7 +13,7 @@ work=$(mktemp -d)
 root="$work/root"
 cleanup() {
   mountpoint -q "$root/proc" 2>/dev/null && umount "$root/proc"
-  rm -rf "$work"
+  rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 fail() { echo "installed package: $*" >&2; exit 1; }
@@ -23,7 +23,12 @@ base="$(cd "$here/../.." && pwd)/build/package/clean-root"
 if command -v debootstrap >/dev/null && [ "$(id -u)" -eq 0 ]; then
   if [ ! -x "$base/usr/bin/apt-get" ]; then
     rm -rf "$base"
-    debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian >"$work/debootstrap.txt" 2>&1 ||
+    # The same release and archive as the machine's own apt entry.
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mirror=$( { grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{ print $2 }'
+                grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | awk '{ print $2 }'; } |
+              grep -E '/debian/?$' | head -1 || true)
+    debootstrap --variant=minbase "$suite" "$base" $mirror >"$work/debootstrap.txt" 2>&1 ||
       fail "debootstrap failed: $(tail -3 "$work/debootstrap.txt")"
   fi
   cp -a "$base" "$root"
