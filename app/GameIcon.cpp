@@ -44,11 +44,11 @@ struct Shape {
     }
 };
 
-Paint Flat(Colour c) {
+constexpr Paint Flat(Colour c) {
     return {Paint::kFlat, c, c};
 }
 
-Shape Box(float x0, float y0, float x1, float y1, Paint paint, float round = 0) {
+constexpr Shape Box(float x0, float y0, float x1, float y1, Paint paint, float round = 0) {
     return {false, x0, y0, x1, y1, round, paint};
 }
 
@@ -60,7 +60,7 @@ constexpr Colour kBallLight{0.42f, 0.46f, 0.54f}, kBallDark{0.09f, 0.11f, 0.16f}
 constexpr float kGroundY = 0.64f;
 
 // The tile every other shape is clipped to.
-const Shape kTile =
+constexpr Shape kTile =
     Box(0.03f, 0.03f, 0.97f, 0.97f, {Paint::kVertical, kSky, kHaze, 0, 0, 0, 0.03f, kGroundY}, 0.17f);
 
 // Back to front: the ground and the track, three staggered courses of bricks on it, the ball.
