@@ -1,7 +1,7 @@
 # What `cmake --install` lays out, and the Debian package made of it (cpack -G DEB). Everything the
 # program reads is found from its own place (bin/ beside share/wallbreaker/ and lib/wallbreaker/),
 # so the whole prefix may be moved.
-set(WB_APP_ID com.graniteworks.WallBreaker)
+set(WB_APP_ID com.graniteworks.wallbreaker)
 install(TARGETS wallbreaker RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/wallbreaker)
 # Manual pages are kept compressed (gzip -n: the same bytes on every build).

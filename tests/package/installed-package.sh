@@ -17,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "installed package: $*" >&2; exit 1; }
-id=com.graniteworks.WallBreaker
+id=com.graniteworks.wallbreaker
 base="$(cd "$here/../.." && pwd)/build/package/clean-root"
 
 if command -v debootstrap >/dev/null && [ "$(id -u)" -eq 0 ]; then
