@@ -35,6 +35,7 @@ foreach(side 48 64 128 256 512)
                      DEPENDS ${PROJECT_SOURCE_DIR}/app/GameIcon.cpp
                      COMMENT "Drawing the ${side}-pixel icon" VERBATIM)
   list(APPEND WB_ICON_FILES ${icon})
+  install(FILES ${icon} DESTINATION share/icons/hicolor/${side}x${side}/apps)
 endforeach()
 set(icon ${WB_PACKAGING}/icons/scalable/apps/${WB_APP_ID}.svg)
 add_custom_command(OUTPUT ${icon}
@@ -43,9 +44,9 @@ add_custom_command(OUTPUT ${icon}
                    DEPENDS ${PROJECT_SOURCE_DIR}/app/GameIcon.cpp
                    COMMENT "Drawing the scalable icon" VERBATIM)
 list(APPEND WB_ICON_FILES ${icon})
+install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
 add_custom_target(wb_icons ALL DEPENDS ${WB_ICON_FILES})
 add_dependencies(wb_icons wallbreaker)
-install(DIRECTORY ${WB_PACKAGING}/icons/ DESTINATION share/icons/hicolor)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wallbreaker)
