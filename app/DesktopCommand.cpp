@@ -4,6 +4,7 @@
 
 #include "app/Attempt.h"
 #include "app/Commands.h"
+#include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/NumberRanges.h"
 #include "app/SessionScript.h"
@@ -37,6 +38,8 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     // A player's window opens as they left it; pictures and benchmarks are always the same.
     const bool repeatable = desktop.repeatable();
     windowOptions.fullscreen = desktop.fullscreen.value_or(!repeatable && services.fullscreenLeft());
+    windowOptions.iconSide = 64;
+    windowOptions.icon = DrawGameIcon(windowOptions.iconSide);
     auto window = engine::DesktopWindow::Open(windowOptions, error);
     if (!window) {
         std::cerr << engine::OneLine("wallbreaker: cannot open the window: " + error) << '\n';
@@ -82,10 +85,6 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     return engine::RunDesktopLoop(session.scene(), *window, services, run);
 }
 }  // namespace
-
-extern "C" const char* wallbreaker_window_stamp() {
-    return WB_WINDOW_STAMP;
-}
 
 extern "C" int wallbreaker_window_run(const SessionOptions* options, const DesktopOptions* desktop) {
     return RunWindow(*options, *desktop);

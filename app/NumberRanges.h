@@ -18,9 +18,10 @@ constexpr int kMaxJobs = 256;  // solve --jobs
 // --size WxH, and the smallest the player may make the window: at half the interface's size its
 // words and buttons can still be read and hit.
 constexpr int kMinWindowWidth = 640, kMinWindowHeight = 360, kMaxWindowSide = 16384;
-constexpr std::size_t kMaxScriptLineBytes = 4096;  // one line of a session script
-constexpr std::size_t kMaxScriptBytes = 1 << 20;   // a whole session script
-constexpr std::size_t kMaxReportBytes = 1 << 20;   // what one show step prints
+constexpr int kMinIconSide = 16, kMaxIconSide = 1024;  // icon --size N
+constexpr std::size_t kMaxScriptLineBytes = 4096;      // one line of a session script
+constexpr std::size_t kMaxScriptBytes = 1 << 20;       // a whole session script
+constexpr std::size_t kMaxReportBytes = 1 << 20;       // what one show step prints
 
 }  // namespace ranges
 

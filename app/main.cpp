@@ -15,7 +15,7 @@
 namespace {
 void AddSessionOptions(CLI::App& cmd, SessionOptions& o, std::string& date) {
     cmd.add_option("--assets", o.assetsDir,
-                   "Folder of the scene data (default: the one the program was built with)");
+                   "Folder of the scene data (default: the game's own, found from the program's place)");
     cmd.add_option("--data-dir", o.dataDir,
                    "Folder of the saved progress and the log (\":memory:\" keeps nothing)");
     cmd.add_option("--lang", o.language,
@@ -140,6 +140,15 @@ int main(int argc, char** argv) {
     // The seed of every attempt and the walls and scene to solve; the data always stays in memory.
     AddSessionOptions(*solver, options, date);
 
+    int iconSize = 256;
+    std::string iconPath;
+    CLI::App* icon =
+        app.add_subcommand("icon", "Write the game's icon as a PNG, or as an SVG for a FILE.svg");
+    AddNumber(*icon, "--size", iconSize, kMinIconSide, kMaxIconSide,
+              "Pixels a side of the PNG (default 256)");
+    AddSessionOptions(*icon, options, date);
+    icon->add_option("FILE", iconPath, "The file to write")->required();
+
     DesktopOptions desktop;
     std::string size;
     bool windowed = false, fullscreen = false;
@@ -200,6 +209,7 @@ int main(int argc, char** argv) {
     }
     if (session->parsed()) return RunSession(options, scriptPath);
     if (walls->parsed()) return RunWalls(options);
+    if (icon->parsed()) return RunIcon(iconPath, iconSize);
     if (headless) return RunHeadless(options, frames);
     // A player's game differs from launch to launch; a given seed, a picture or a benchmark repeats.
     if (!app.count("--seed") && !desktop.repeatable()) options.seed = engine::EntropySeed();

@@ -25,6 +25,7 @@ TEST(CommandLine, EveryCommandTakesTheSharedOptions) {
         {"run", "--assets", WB_ASSETS_DIR, "--signin", "fail"},
         {"solve", "--levels", "1", "--grid", "2", "--jobs", "1", "--data-dir", ":memory:", "--lang",
          "German"},
+        {"icon", "--size", "032", "--seed", "5", data.File("icon.png")},
     };
     for (std::vector<std::string> args : commands) {
         if (std::find(args.begin(), args.end(), "--data-dir") == args.end())

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/desktop/FrameStats.h"
 
@@ -30,6 +31,10 @@ struct WindowOptions {
     int minWidth = 0, minHeight = 0;  // the smallest the player may make it; 0: no limit
     bool vsync = true;                // swap with the display's refresh
     std::string title = "Wall Breaker";
+    // The window's icon: iconSide x iconSide pixels of red, green, blue and alpha, top row first;
+    // none when empty.
+    std::vector<unsigned char> icon;
+    int iconSide = 0;
 };
 
 class DesktopWindow {

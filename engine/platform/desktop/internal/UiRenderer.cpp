@@ -123,7 +123,7 @@ struct UiRenderer::Walk {
     float reach = 0;  // window pixels from its centre that the image drawn as a shade must cover
 };
 
-UiRenderer::UiRenderer(DebugLog& log) : fonts_(log) {
+UiRenderer::UiRenderer(DebugLog& log, const UiFontFiles& fonts) : fonts_(log, fonts) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
