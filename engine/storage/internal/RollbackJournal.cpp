@@ -31,7 +31,8 @@ std::optional<std::vector<unsigned char>> ReadAt(std::ifstream& in, std::uint64_
     std::vector<unsigned char> bytes(size);
     in.clear();
     in.seekg(static_cast<std::streamoff>(offset));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return std::nullopt;
     return bytes;
 }
 
@@ -69,8 +70,8 @@ std::optional<std::vector<unsigned char>> KeptFirstPage(std::ifstream& in, const
         std::optional<Header> header = ReadHeader(in, offset);
         if (!header) return std::nullopt;
         std::uint64_t at = offset + first.sectorSize;
-        const std::uint64_t records = header->records == kUnsyncedNoSync ? (size - std::min(size, at)) / record
-                                                                          : header->records;
+        const std::uint64_t records =
+            header->records == kUnsyncedNoSync ? (size - std::min(size, at)) / record : header->records;
         for (std::uint64_t i = 0; i < records && at + record <= size; ++i, at += record) {
             auto number = ReadAt(in, at, 4);
             if (!number) return std::nullopt;
@@ -112,8 +113,8 @@ JournalVerdict JudgeRollbackJournal(const std::string& dbPath, const std::string
         return Foreign("it was taken of a file of " + pages + ", longer than this one");
     if (header->originalPages == 0) {
         if (counter <= 1) return {true, {}};
-        return Foreign("it was taken of a new file, and this one has been written " + std::to_string(counter) +
-                       " times");
+        return Foreign("it was taken of a new file, and this one has been written " +
+                       std::to_string(counter) + " times");
     }
     if (header->records == 0) {
         if (header->originalPages == filePages) return {true, {}};

@@ -9,7 +9,7 @@ namespace engine {
 
 struct JournalVerdict {
     bool own = false;  // the file's own, or one SQLite would not replay
-    std::string why;  // when not own: what gives it away
+    std::string why;   // when not own: what gives it away
 };
 
 // Reads both files without changing a byte. A journal is the file's own when its header names

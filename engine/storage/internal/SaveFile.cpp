@@ -300,8 +300,8 @@ bool SetAsideForeignRollbackJournal(const std::string& path, const SaveFileKind&
     if (!std::filesystem::exists(journal, ec) || JournalInUse(path)) return true;
     JournalVerdict verdict = JudgeRollbackJournal(path, journal);
     if (verdict.own) return true;
-    const std::string line = kind.subsystem + ": " + journal + " is not the journal of " + path + " (" +
-                             verdict.why + ")";
+    const std::string line =
+        kind.subsystem + ": " + journal + " is not the journal of " + path + " (" + verdict.why + ")";
     StoreBackupResult copy = CopyStoreAndJournalAside(path, "-journal", std::time(nullptr));
     if (!copy.moved) {
         // Rolled back, it would rewrite the file; without a copy of it, it is not thrown away either.
