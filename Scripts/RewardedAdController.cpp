@@ -10,7 +10,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Lookup.h"
 #include "engine/services/RewardedVideo.h"
-#include "engine/storage/StoreTransaction.h"
 
 namespace {
 const char* kWho = "RewardedAdController";
@@ -116,7 +115,6 @@ void RewardedAdController::GrantReward(int rewardType) {
     using Graniteworks::Menu;
     using Graniteworks::PlayerManager;
     engine::Scene& s = scene();
-    engine::StoreTransaction claim(s.store());
     switch (rewardType) {
         case 1:
             if (auto* menu = Internal<Menu>(s, "Menu")) menu->OnWatchAdNoClick();

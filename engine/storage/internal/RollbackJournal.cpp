@@ -123,13 +123,9 @@ JournalVerdict JudgeRollbackJournal(const std::string& dbPath, const std::string
     std::optional<std::vector<unsigned char>> firstPage = KeptFirstPage(journal, *header);
     if (!firstPage) return Foreign("it keeps no copy of the file's first page");
     const std::uint32_t kept = BigEndian32(&(*firstPage)[kChangeCounterOffset]);
-    if (counter == kept) {
-        // The commit stopped before it wrote the file: its first page is still the one kept.
-        auto current = ReadAt(file, 0, pageSize);
-        if (current && *current == *firstPage) return {true, {}};
-        return Foreign("its copy of the file's first page differs from the file's");
-    }
-    if (counter == kept + 1) return {true, {}};
+    // The file's counter goes up by one when the commit writes its first page; pages written
+    // before that (when the cache overflows) leave it as it was.
+    if (counter == kept || counter == kept + 1) return {true, {}};
     return Foreign("it was taken when the file had been written " + std::to_string(kept) +
                    " times, and the file has been written " + std::to_string(counter) + " times");
 }

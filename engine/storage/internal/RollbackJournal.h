@@ -14,7 +14,8 @@ struct JournalVerdict {
 
 // Reads both files without changing a byte. A journal is the file's own when its header names
 // the file's page size and a size the file can have grown from, and the first page it keeps
-// carries the change counter the file had when that commit began.
+// carries the change counter the file had when that commit began. A journal of another file
+// that happens to carry the same counter, or one less, cannot be told from the file's own.
 JournalVerdict JudgeRollbackJournal(const std::string& dbPath, const std::string& journalPath);
 
 // True while another program holds the write lock SQLite takes before it writes a journal: the
