@@ -13,6 +13,7 @@
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,6 +78,7 @@ void Menu::StartAttempt(PlayLevel level) {
 
 void Menu::OnClickNextLevel() {
     engine::KeyValueStore& store = scene().store();
+    engine::StoreTransaction results(store);
     if (store.GetInt("gwk_gameType") == kEndless) AddToKey(store, "gwk_endlessPlayClicks", 1);
     // The next wall stands before the finished run is saved and reset.
     if (auto* bricks = Internal<BrickManager>(scene(), "BrickManager")) {

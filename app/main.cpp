@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -75,6 +76,9 @@ int MaxLevel(int mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write comes back short, which the save file takes as a refused
+    // write and plays on in memory; the signal's default would end the game instead.
+    signal(SIGXFSZ, SIG_IGN);
     using namespace ranges;
     CLI::App app{"Wall Breaker: pull the catapult, knock down the wall."};
     app.set_version_flag("--version", GameSession::NameAndVersion());

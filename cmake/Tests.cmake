@@ -75,6 +75,15 @@ if(TARGET test_desktop AND XVFB_RUN)
                        "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()
 
+# The game killed at every write of a purchase, a skip, a claim and a first start (the full count
+# is run by hand with tools/kill-test --rounds N).
+find_program(WB_STRACE strace)
+if(WB_STRACE)
+  add_test(NAME kill_test COMMAND ${PROJECT_SOURCE_DIR}/tools/kill-test --jobs 2 --program $<TARGET_FILE:wallbreaker>
+                                  --keep ${CMAKE_CURRENT_BINARY_DIR}/kill-test-findings)
+  set_tests_properties(kill_test PROPERTIES TIMEOUT 300)
+endif()
+
 # The layout of every C++ file, as the checked-in .clang-format gives it.
 find_program(WB_CLANG_FORMAT NAMES clang-format-14 clang-format)
 if(WB_CLANG_FORMAT)
