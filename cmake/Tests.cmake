@@ -24,9 +24,11 @@ set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
                     ${WB_TESTS}/desktop/WindowModuleTest.cpp ${PROJECT_SOURCE_DIR}/bench/HeadlessProcess.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
+set_property(SOURCE ${WB_TESTS}/desktop/InstalledCopyTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             WB_CMAKE_COMMAND="${CMAKE_COMMAND}" WB_BINARY_DIR="${CMAKE_BINARY_DIR}")
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp
+set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp ${WB_TESTS}/e2e/CommandLineProgramTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_ASSETS_DEFINITION})
 
 # One test program per folder under tests/, so an area's suite builds and runs on its own. The
@@ -73,6 +75,15 @@ if(TARGET test_desktop AND XVFB_RUN)
                        "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()
 
+# The game killed at every write of a purchase, a skip, a claim and a first start (the full count
+# is run by hand with tools/kill-test --rounds N).
+find_program(WB_STRACE strace)
+if(WB_STRACE)
+  add_test(NAME kill_test COMMAND ${PROJECT_SOURCE_DIR}/tools/kill-test --jobs 2 --program $<TARGET_FILE:wallbreaker>
+                                  --keep ${CMAKE_CURRENT_BINARY_DIR}/kill-test-findings)
+  set_tests_properties(kill_test PROPERTIES TIMEOUT 300)
+endif()
+
 # The layout of every C++ file, as the checked-in .clang-format gives it.
 find_program(WB_CLANG_FORMAT NAMES clang-format-14 clang-format)
 if(WB_CLANG_FORMAT)
@@ -81,6 +92,7 @@ if(WB_CLANG_FORMAT)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/WebTest.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/PackageTest.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_package(benchmark QUIET)

@@ -1,19 +1,19 @@
-// Lays the built page out to be served: node web/pack-page.js BUILD_DIR DIST_DIR ICON_PNG
+// Lays the built page out to be served: node web/pack-page.js BUILD_DIR DIST_DIR
 // - the program, its WebAssembly and its data under names that carry their contents' hashes, so a
 //   browser keeps them for good and a new build is new names;
 // - the page (index.html) told those names and sizes, the offline copy's worker (sw.js) and the
-//   web app manifest with its 192- and 512-pixel icons, cut from a picture the game drew;
+//   web app manifest with its 192- and 512-pixel icons, drawn by the game (BUILD_DIR/icon-N.rgba);
 // - beside every file a gzip and a brotli copy, for the server to send where the browser takes them.
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
-const {readPng, writePng} = require("./png.js");
+const {writePng} = require("./png.js");
 
-const [buildDir, dist, iconSource] = process.argv.slice(2);
-if (!buildDir || !dist || !iconSource) {
-  console.error("usage: node pack-page.js BUILD_DIR DIST_DIR ICON_PNG");
+const [buildDir, dist] = process.argv.slice(2);
+if (!buildDir || !dist) {
+  console.error("usage: node pack-page.js BUILD_DIR DIST_DIR");
   process.exit(2);
 }
 const source = (name) => path.join(__dirname, name);
@@ -39,31 +39,14 @@ for (const kind of ["js", "wasm", "data"]) {
   files[kind] = {name, size: body.length};
 }
 
-// The icon: the square of the game's picture around its middle (the main menu's ball on the
-// horizon), scaled with a box filter down or bilinearly up.
-const picture = readPng(fs.readFileSync(iconSource));
-const side = Math.min(picture.width, picture.height) * 0.3;
-const left = (picture.width - side) / 2, top = (picture.height - side) / 2;
-function sample(x, y) {
-  const fx = Math.min(picture.width - 1, Math.max(0, x)), fy = Math.min(picture.height - 1, Math.max(0, y));
-  const x0 = Math.floor(fx), y0 = Math.floor(fy), x1 = Math.min(picture.width - 1, x0 + 1), y1 = Math.min(picture.height - 1, y0 + 1);
-  const tx = fx - x0, ty = fy - y0, mix = (a, b, t) => a + (b - a) * t;
-  const [a, b, c, d] = [picture.at(x0, y0), picture.at(x1, y0), picture.at(x0, y1), picture.at(x1, y1)];
-  const channel = (k) => mix(mix(a[k], b[k], tx), mix(c[k], d[k], tx), ty);
-  return {r: channel("r"), g: channel("g"), b: channel("b")};
-}
+// The icons, as the game draws them (draw-icon's raw pixels beside the program).
 for (const size of [192, 512]) {
-  const step = side / size, taps = Math.max(1, Math.ceil(step));
+  const pixels = fs.readFileSync(path.join(buildDir, `icon-${size}.rgba`));
+  if (pixels.length !== size * size * 4) throw new Error(`icon-${size}.rgba holds ${pixels.length} bytes`);
   put(`icon-${size}.png`, writePng(size, size, (x, y) => {
-    const sum = {r: 0, g: 0, b: 0};
-    for (let j = 0; j < taps; ++j)
-      for (let i = 0; i < taps; ++i) {
-        const c = sample(left + (x + (i + 0.5) / taps) * step - 0.5, top + (y + (j + 0.5) / taps) * step - 0.5);
-        sum.r += c.r, sum.g += c.g, sum.b += c.b;
-      }
-    const n = taps * taps;
-    return {r: sum.r / n, g: sum.g / n, b: sum.b / n};
-  }));
+    const i = (y * size + x) * 4;
+    return {r: pixels[i] / 255, g: pixels[i + 1] / 255, b: pixels[i + 2] / 255, a: pixels[i + 3] / 255};
+  }, {alpha: true}));
 }
 
 put("manifest.webmanifest", Buffer.from(JSON.stringify({

@@ -1,5 +1,5 @@
 // Reads the 8-bit RGB or RGBA PNGs that the game's screenshots and the browser's are (pixels as
-// {r, g, b} from 0 to 1), and writes RGB ones: the build's icons, the browser test's checks.
+// {r, g, b} from 0 to 1), and writes RGB or RGBA ones: the browser test's checks, the page's icons.
 "use strict";
 const zlib = require("zlib");
 
@@ -72,21 +72,24 @@ function chunk(type, body) {
   return out;
 }
 
-// An RGB picture of width x height from `pixel(x, y)` giving {r, g, b} from 0 to 1.
-function writePng(width, height, pixel) {
-  const raw = Buffer.alloc((width * 3 + 1) * height);
+// A picture of width x height from `pixel(x, y)` giving {r, g, b} (and `a` with {alpha: true})
+// from 0 to 1.
+function writePng(width, height, pixel, {alpha = false} = {}) {
+  const channels = alpha ? 4 : 3, stride = width * channels + 1;
+  const raw = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y)
     for (let x = 0; x < width; ++x) {
-      const c = pixel(x, y), i = y * (width * 3 + 1) + 1 + x * 3;
+      const c = pixel(x, y), i = y * stride + 1 + x * channels;
       raw[i] = Math.round(c.r * 255);
       raw[i + 1] = Math.round(c.g * 255);
       raw[i + 2] = Math.round(c.b * 255);
+      if (alpha) raw[i + 3] = Math.round(c.a * 255);
     }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
   header[8] = 8;
-  header[9] = 2;
+  header[9] = alpha ? 6 : 2;
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
                         chunk("IDAT", zlib.deflateSync(raw, {level: 9})), chunk("IEND", Buffer.alloc(0))]);
 }

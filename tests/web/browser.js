@@ -36,7 +36,8 @@ async function until(what, test, seconds = 60) {
   }
 }
 
-// A DevTools client of a new headless chromium on the profile folder.
+// A DevTools client of a new headless chromium on the profile folder; its devtoolsPort reaches
+// the browser's other tabs.
 async function openBrowser(profile) {
   const [, port] = await start("chromium", [
     "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
@@ -44,7 +45,9 @@ async function openBrowser(profile) {
     "--disable-sync", "--lang=en-US", "--window-size=1280,720", `--user-data-dir=${profile}`,
     "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0", "about:blank",
   ], /DevTools listening on ws:\/\/127\.0\.0\.1:(\d+)\//);
-  return CDP({host: "127.0.0.1", port: Number(port)});
+  const client = await CDP({host: "127.0.0.1", port: Number(port)});
+  client.devtoolsPort = Number(port);
+  return client;
 }
 
 module.exports = {children, start, until, sleep, openBrowser};
