@@ -168,3 +168,45 @@ TEST(ProgramScreenshot, ARunShowsTheWallInItsColoursWhereTheCameraLooks) {
     ASSERT_GE(seen, 3) << "the wall is in view";
     EXPECT_GT(right, seen / 2) << right << " of " << seen << " bricks show their colour";
 }
+
+// A window of another shape than the game's screen shows the world through the kept picture,
+// scaled and barred: behind the menu and in the aiming view the sky, the grass and the track make
+// most of the picture, not the black of an empty window.
+TEST(ProgramScreenshot, TheWorldIsDrawnInWindowsOfOtherSizes) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)";
+    std::string play;
+    {
+        Replica menu("", 1);
+        GameObject* button = ButtonCalling(menu.session.scene(), "Menu.OnPlayClick");
+        ASSERT_TRUE(button) << "the menu has a play button";
+        play = button->name();
+    }
+    for (const auto& [width, height] : {std::pair{1024, 576}, std::pair{1366, 768}})
+        for (const std::string& script : {std::string("wait 1\n"), "tap " + play + "\nwait 1\n"}) {
+            const std::string what =
+                std::to_string(width) + "x" + std::to_string(height) + " after " + script;
+            desktoptest::TempFolder data;
+            const std::string scriptFile = data.File("steps.txt");
+            std::ofstream(scriptFile) << script;
+            const std::string png = data.File("shot.png");
+            ASSERT_EQ(RunProgram({"--data-dir", data.path(), "--lang", "English", "--windowed", "--size",
+                                  std::to_string(width) + "x" + std::to_string(height), "--session",
+                                  scriptFile, "--screenshot", png, "--frames", "5"}),
+                      0)
+                << what;
+            PngPixels pixels = PngPixels::Read(png);
+            ASSERT_EQ(pixels.width, width) << what;
+            int black = 0, scenery = 0, samples = 0;
+            for (int y = 0; y < pixels.height; y += pixels.height / 24)
+                for (int x = 0; x < pixels.width; x += pixels.width / 40) {
+                    const Color c = pixels.At(x, y);
+                    ++samples;
+                    black += std::max({c.r, c.g, c.b}) < 0.1f;
+                    const float lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+                    scenery += (c.b > 0.6f && c.b > c.r + 0.08f) || (c.g > c.r + 0.1f && c.g > c.b + 0.1f) ||
+                               (lo > 0.7f && hi - lo < 0.1f);
+                }
+            EXPECT_LT(black, samples / 20) << what << ": black";
+            EXPECT_GT(scenery, samples / 2) << what << ": the sky, the grass and the track";
+        }
+}
