@@ -9,7 +9,7 @@ if(WB_NODE)
   add_test(NAME web_serve COMMAND ${WB_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/tests/web/serve-test.js)
   set_tests_properties(web_serve PROPERTIES TIMEOUT 60)
 endif()
-if(EXISTS ${WB_WEB_DIST}/wallbreaker.js AND WB_NODE AND WB_CHROMIUM)
+if(EXISTS ${WB_WEB_DIST}/index.html AND WB_NODE AND WB_CHROMIUM)
   add_test(NAME web_browser
            COMMAND ${WB_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/web/browser-test.js ${WB_WEB_DIST}
                    ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)

@@ -210,8 +210,10 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(DebugLog& log, std::string& error) {
     emscripten_set_touchcancel_callback(kCanvas, self, EM_TRUE, &Impl::OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnKey);
     emscripten_set_visibilitychange_callback(self, EM_TRUE, &Impl::OnVisibility);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnFocus);
-    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, &Impl::OnFocus);
+    // The window's own focus, not caught on the way to an element of the page (which a capturing
+    // listener would also hear).
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &Impl::OnFocus);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, &Impl::OnFocus);
     emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, &Impl::OnContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_TRUE, &Impl::OnContextRestored);
     return std::unique_ptr<WebCanvas>(new WebCanvas(std::move(impl)));
