@@ -11,7 +11,8 @@ namespace engine {
 
 struct PlayedSound {
     std::string clip;
-    float volume;  // the source's volume times the master volume at the moment it started
+    float volume;     // the source's volume times the master volume at the moment it started
+    float pitch = 1;  // playback speed: 2 an octave higher (and half as long), 0.5 an octave lower
 };
 
 class AudioMixer {
@@ -19,8 +20,8 @@ public:
     float masterVolume() const { return masterVolume_; }
     void SetMasterVolume(float v) { masterVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-    void Play(const std::string& clip, float volume) {
-        played_.push_back({clip, volume * masterVolume_});
+    void Play(const std::string& clip, float volume, float pitch = 1) {
+        played_.push_back({clip, volume * masterVolume_, pitch});
         if (sink_) sink_(played().back());
     }
     static constexpr std::size_t kKeptSounds = 10000;

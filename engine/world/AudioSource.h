@@ -14,6 +14,12 @@ public:
     // Starts the clip at this volume times the master volume. A disabled source or one without
     // a clip plays nothing and logs an error line naming its object.
     void Play();
+    // The same, once more beside what it already plays: louder or softer by `volumeScale`, and
+    // played `pitch` times as fast (clamped to 0.25 to 4), so one clip serves for blows of every size.
+    void PlayOneShot(float volumeScale, float pitch);
+
+private:
+    bool CanPlay();
 };
 
 }  // namespace engine

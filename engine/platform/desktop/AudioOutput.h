@@ -17,8 +17,8 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Starts a clip; an unknown name logs one error line naming it.
-    void Play(const std::string& clip, float volume);
+    // Starts a clip, played `pitch` times as fast; an unknown name logs one error line naming it.
+    void Play(const std::string& clip, float volume, float pitch = 1);
     // Pausing keeps the clips where they are (the window lost the focus).
     void SetPaused(bool paused);
     bool available() const;

@@ -216,7 +216,7 @@ void DesktopWindow::Attach(Scene& scene) {
     if (impl_->audio) impl_->audio->SetLog(scene.log());
     std::weak_ptr<AudioOutput> audio = impl_->audio;
     scene.audio().SetSink([audio](const PlayedSound& sound) {
-        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
+        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume, sound.pitch);
     });
 }
 

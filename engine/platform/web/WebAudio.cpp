@@ -26,11 +26,12 @@ EM_JS(void, wb_audio_clip, (const char* name, const float* samples, int count, i
     audio.clips[UTF8ToString(name)] = buffer;
 });
 
-EM_JS(void, wb_audio_play, (const char* name, float volume, int maxVoices), {
+EM_JS(void, wb_audio_play, (const char* name, float volume, float pitch, int maxVoices), {
     const audio = Module.wbAudio;
     if (audio.context.state !== "running" || audio.voices >= maxVoices) return;
     const source = audio.context.createBufferSource();
     source.buffer = audio.clips[UTF8ToString(name)];
+    source.playbackRate.value = pitch;
     const gain = audio.context.createGain();
     gain.gain.value = volume;
     source.connect(gain).connect(audio.context.destination);
@@ -67,13 +68,13 @@ WebAudio::WebAudio(DebugLog& log) : log_(&log) {
     }
 }
 
-void WebAudio::Play(const std::string& clip, float volume) {
+void WebAudio::Play(const std::string& clip, float volume, float pitch) {
     if (!available_) return;
     if (!clips_.contains(clip)) {
         if (unknownReported_.insert(clip).second) log_->LogError("AUDIO: no sound named '" + clip + "'");
         return;
     }
-    wb_audio_play(clip.c_str(), volume, kMaxVoices);
+    wb_audio_play(clip.c_str(), volume, pitch, kMaxVoices);
 }
 
 void WebAudio::SetPaused(bool paused) {

@@ -16,8 +16,8 @@ public:
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
 
-    // Starts a clip; an unknown name logs one error line naming it.
-    void Play(const std::string& clip, float volume);
+    // Starts a clip, played `pitch` times as fast; an unknown name logs one error line naming it.
+    void Play(const std::string& clip, float volume, float pitch = 1);
     // Pausing holds every clip where it is (the page was hidden).
     void SetPaused(bool paused);
     void SetLog(DebugLog& log) { log_ = &log; }

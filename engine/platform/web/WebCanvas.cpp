@@ -179,7 +179,7 @@ void WebCanvas::Attach(Scene& scene) {
         scene.screen().Reset(impl_->width, impl_->height, ScreenOrientation::LandscapeLeft, 60);
     std::weak_ptr<WebAudio> audio = impl_->audio;
     scene.audio().SetSink([audio](const PlayedSound& sound) {
-        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
+        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume, sound.pitch);
     });
 }
 

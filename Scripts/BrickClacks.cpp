@@ -1,0 +1,71 @@
+#include "BrickClacks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Lookup.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/ContactImpacts.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/world/AudioSource.h"
+
+namespace Graniteworks {
+
+namespace {
+const char* kWho = "BrickClacks";
+// How much lower the hardest blow sounds than the softest of the same bodies.
+constexpr float kHardBlowDrop = 0.3f;
+
+bool IsBrick(const engine::GameObject& o) {
+    return o.CompareTag("Brick");
+}
+
+// The largest of the object's sides (its scale: bricks and balls are unit shapes scaled).
+float SizeOf(const engine::GameObject& o) {
+    const engine::Vector3 s = o.transform().lossyScale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+}  // namespace
+
+void BrickClacks::Start() {
+    source_ = engine::RequireComponent<engine::AudioSource>(scene(), &gameObject(), "AudioSource", kWho);
+    scene().physics().impacts().Watch(minImpulse);
+}
+
+bool BrickClacks::Heard(const engine::ContactImpact& impact) const {
+    const engine::GameObject& a = *impact.first;
+    const engine::GameObject& b = *impact.second;
+    auto byBrick = [](const engine::GameObject& o) { return IsBrick(o) || o.CompareTag("Player"); };
+    return impact.impulse >= minImpulse && ((IsBrick(a) && byBrick(b)) || (IsBrick(b) && byBrick(a)));
+}
+
+BrickClacks::Clack BrickClacks::ClackOf(const engine::ContactImpact& impact) const {
+    const float strength = fullImpulse > 0 ? std::min(impact.impulse / fullImpulse, 1.0f) : 1.0f;
+    const float size = std::max(SizeOf(*impact.first), SizeOf(*impact.second));
+    const float bySize = size > 0 && referenceSize > 0 ? std::sqrt(referenceSize / size) : 1.0f;
+    // Loudness is heard about as the square root of the blow's energy share.
+    return {std::sqrt(strength), bySize * (1 - kHardBlowDrop * strength)};
+}
+
+void BrickClacks::Update() {
+    std::vector<engine::ContactImpact> impacts = scene().physics().impacts().Take();
+    clock_ += scene().time().unscaledDeltaTime();
+    std::erase_if(voices_, [this](float endsAt) { return endsAt <= clock_; });
+    if (!source_) return;
+
+    std::vector<Clack> clacks;
+    for (const engine::ContactImpact& impact : impacts)
+        if (Heard(impact)) clacks.push_back(ClackOf(impact));
+    std::stable_sort(clacks.begin(), clacks.end(),
+                     [](const Clack& a, const Clack& b) { return a.volume > b.volume; });
+    for (const Clack& clack : clacks) {
+        if (static_cast<int>(voices_.size()) >= maxVoices) {
+            ++dropped_;
+            continue;
+        }
+        source_->PlayOneShot(clack.volume, clack.pitch);
+        voices_.push_back(clock_ + clackSeconds / std::max(clack.pitch, 0.25f));
+    }
+}
+
+}  // namespace Graniteworks

@@ -1,0 +1,49 @@
+#pragma once
+// The crash, heard: every blow of a brick on a brick, or of the ball on a brick, that is hard
+// enough plays a clack of the audio source on its object ("BrickClacks"), louder for a harder blow
+// and lower for bigger bodies and harder blows. Only a few sound at once: of the blows of a frame
+// the hardest are played while voices are free, and the rest are dropped. The level manager's
+// one brick sound at the first counted brick plays beside these, as ever.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+struct ContactImpact;
+}  // namespace engine
+
+namespace Graniteworks {
+
+class BrickClacks : public engine::Component {
+public:
+    // Scene-set.
+    float minImpulse = 0.04f;  // softer blows are not heard (mass times units per second)
+    float fullImpulse = 1;     // a blow this hard plays at the source's full volume
+    int maxVoices = 8;
+    float clackSeconds = 0.14f;  // how long the clip sounds at its own pitch
+    float referenceSize = 0.6f;  // the size of body that plays the clip at its own pitch, from a soft blow
+
+    void Start() override;
+    void Update() override;
+
+    // Clacks sounding now, and the blows dropped for want of a voice since the start.
+    int sounding() const { return static_cast<int>(voices_.size()); }
+    int dropped() const { return dropped_; }
+
+private:
+    struct Clack {
+        float volume, pitch;
+    };
+    // Nothing for a blow the game does not make heard: not on a brick, or by neither a brick nor the ball.
+    bool Heard(const engine::ContactImpact& impact) const;
+    Clack ClackOf(const engine::ContactImpact& impact) const;
+
+    engine::AudioSource* source_ = nullptr;
+    float clock_ = 0;            // real seconds, as sounds play in real time, slow motion or not
+    std::vector<float> voices_;  // when each clack sounding ends
+    int dropped_ = 0;
+};
+
+}  // namespace Graniteworks
