@@ -6,6 +6,7 @@
 #include "PlayerManager.h"
 #include "app/Attempt.h"
 #include "app/GameSession.h"
+#include "engine/core/Audio.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -199,4 +200,17 @@ TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
     const AttemptResult failed = tooStrong.Play(plan);
     ASSERT_TRUE(failed.failed);
     EXPECT_TRUE(nlohmann::json::parse(failed.ToJson())["finishAfter"].is_null()) << failed.ToJson();
+}
+
+TEST(Attempt, TheCrashIsHeardBlowByBlowBesideTheOneBrickSound) {
+    ShippedGame game;
+    const AttemptResult r = game.Play(Level(1));
+    ASSERT_GT(r.hits, 0) << r.ToJson();
+    int clacks = 0, brickSounds = 0;
+    for (const engine::PlayedSound& s : game.session.scene().audio().played()) {
+        clacks += s.clip == "brickClack";
+        brickSounds += s.clip == "bricksHit";
+    }
+    EXPECT_GT(clacks, r.hits / 2) << r.ToJson();
+    EXPECT_EQ(brickSounds, 1);
 }

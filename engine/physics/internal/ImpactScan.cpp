@@ -49,6 +49,7 @@ void ImpactScan::AfterSubstep(btCollisionWorld& world, ContactImpacts& impacts) 
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        if (manifold.getNumContacts() == 0) continue;
         const btCollisionObject& a = *manifold.getBody0();
         const btCollisionObject& b = *manifold.getBody1();
         // A sleeping pair has no new points.
