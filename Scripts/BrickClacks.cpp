@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Audio.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/ContactImpacts.h"
@@ -50,7 +51,7 @@ BrickClacks::Clack BrickClacks::ClackOf(const engine::ContactImpact& impact) con
 void BrickClacks::Update() {
     std::vector<engine::ContactImpact> impacts = scene().physics().impacts().Take();
     clock_ += scene().time().unscaledDeltaTime();
-    std::erase_if(voices_, [this](float endsAt) { return endsAt <= clock_; });
+    std::erase_if(voices_, [this](const Voice& v) { return v.endsAt <= clock_; });
     if (!source_) return;
 
     std::vector<Clack> clacks;
@@ -59,13 +60,23 @@ void BrickClacks::Update() {
     std::stable_sort(clacks.begin(), clacks.end(),
                      [](const Clack& a, const Clack& b) { return a.volume > b.volume; });
     for (const Clack& clack : clacks) {
-        if (static_cast<int>(voices_.size()) >= maxVoices) {
-            ++dropped_;
-            continue;
-        }
-        source_->PlayOneShot(clack.volume, clack.pitch);
-        voices_.push_back(clock_ + clackSeconds / std::max(clack.pitch, 0.25f));
+        if (!TakeVoice(clack.volume)) continue;
+        if (const std::uint64_t sound = source_->PlayOneShot(clack.volume, clack.pitch))
+            voices_.push_back(
+                {sound, clack.volume, clock_, clock_ + clackSeconds / std::max(clack.pitch, 0.25f)});
     }
+}
+
+bool BrickClacks::TakeVoice(float volume) {
+    if (static_cast<int>(voices_.size()) < maxVoices) return true;
+    ++dropped_;
+    auto faintest = std::min_element(voices_.begin(), voices_.end(), [this](const Voice& a, const Voice& b) {
+        return a.LoudnessAt(clock_) < b.LoudnessAt(clock_);
+    });
+    if (faintest == voices_.end() || faintest->LoudnessAt(clock_) >= volume) return false;
+    scene().audio().Stop(faintest->sound);
+    voices_.erase(faintest);
+    return true;
 }
 
 }  // namespace Graniteworks

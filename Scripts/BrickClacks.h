@@ -1,9 +1,11 @@
 #pragma once
 // The crash, heard: every blow of a brick on a brick, or of the ball on a brick, that is hard
 // enough plays a clack of the audio source on its object ("BrickClacks"), louder for a harder blow
-// and lower for bigger bodies and harder blows. Only a few sound at once: of the blows of a frame
-// the hardest are played while voices are free, and the rest are dropped. The level manager's
-// one brick sound at the first counted brick plays beside these, as ever.
+// and lower for bigger bodies and harder blows. Only a few sound at once: a blow that finds every
+// voice taken ends the faintest clack sounding, if that one has faded below the new blow, and is
+// dropped otherwise; the blows of one frame are played hardest first. The level manager's one
+// brick sound at the first counted brick plays beside these, as ever.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,7 +30,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // Clacks sounding now, and the blows dropped for want of a voice since the start.
+    // Clacks sounding now, and the blows (new or sounding) dropped for want of a voice since the start.
     int sounding() const { return static_cast<int>(voices_.size()); }
     int dropped() const { return dropped_; }
 
@@ -36,13 +38,21 @@ private:
     struct Clack {
         float volume, pitch;
     };
+    struct Voice {
+        std::uint64_t sound;
+        float volume, startsAt, endsAt;
+        // A clack dies away over its length; this is about how loud it still is.
+        float LoudnessAt(float now) const { return volume * (endsAt - now) / (endsAt - startsAt); }
+    };
+    // The voice a blow of `volume` may take: a free one, or the faintest if it has faded below it.
+    bool TakeVoice(float volume);
     // Nothing for a blow the game does not make heard: not on a brick, or by neither a brick nor the ball.
     bool Heard(const engine::ContactImpact& impact) const;
     Clack ClackOf(const engine::ContactImpact& impact) const;
 
     engine::AudioSource* source_ = nullptr;
-    float clock_ = 0;            // real seconds, as sounds play in real time, slow motion or not
-    std::vector<float> voices_;  // when each clack sounding ends
+    float clock_ = 0;  // real seconds, as sounds play in real time, slow motion or not
+    std::vector<Voice> voices_;
     int dropped_ = 0;
 };
 

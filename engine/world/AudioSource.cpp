@@ -17,10 +17,10 @@ void AudioSource::Play() {
     if (CanPlay()) scene().audio().Play(clip, volume);
 }
 
-void AudioSource::PlayOneShot(float volumeScale, float pitch) {
-    if (CanPlay())
-        scene().audio().Play(clip, volume * std::max(volumeScale, 0.0f),
-                             std::clamp(pitch, kLowestPitch, kHighestPitch));
+std::uint64_t AudioSource::PlayOneShot(float volumeScale, float pitch) {
+    if (!CanPlay()) return 0;
+    return scene().audio().Play(clip, volume * std::max(volumeScale, 0.0f),
+                                std::clamp(pitch, kLowestPitch, kHighestPitch));
 }
 
 bool AudioSource::CanPlay() {

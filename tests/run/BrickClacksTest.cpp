@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactImpacts.h"
 #include "engine/physics/MakePhysicsWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/world/AudioSource.h"
@@ -144,4 +146,35 @@ TEST(BrickClacks, InABigCrashOnlyTheVoicesAllowedSoundAndTheHardestBlowsGoFirst)
     }
     EXPECT_GT(heard, static_cast<std::size_t>(kVoices)) << "voices come free as clacks end";
     EXPECT_GT(s.clacks->dropped(), 0) << "a crash of 72 bricks makes more blows than four voices";
+    EXPECT_FALSE(s.scene.audio().stopped().empty()) << "a hard blow ends a clack that has faded";
+}
+
+// With every voice taken, a blow ends the faintest clack if that has faded below it; a softer one
+// is dropped.
+TEST(BrickClacks, ABlowThatFindsNoFreeVoiceTakesTheFaintestOrIsDropped) {
+    ClackScene s(2);
+    GameObject& a = s.Body("a", "Brick", {0, 5, 0}, {1, 1, 1}, kBrickMass);
+    GameObject& b = s.Body("b", "Brick", {5, 5, 0}, {1, 1, 1}, kBrickMass);
+    engine::SceneRunner(s.scene).Begin();
+    auto blows = [&](std::initializer_list<float> impulses) {
+        for (float impulse : impulses) s.scene.physics().impacts().Add({&a, &b, impulse, {}});
+        return s.Run(kFrame).back();
+    };
+    auto volumes = [](const std::vector<engine::PlayedSound>& played) {
+        std::vector<float> v;
+        for (const auto& p : played) v.push_back(p.volume);
+        return v;
+    };
+    const auto first = blows({0.1f, 0.2f, 0.05f});
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(volumes(first),
+              (std::vector<float>{std::sqrt(0.2f / kFullImpulse), std::sqrt(0.1f / kFullImpulse)}));
+    EXPECT_EQ(s.clacks->dropped(), 1);
+
+    const auto second = blows({0.5f, 0.06f});
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_FLOAT_EQ(second[0].volume, 1);
+    EXPECT_EQ(s.scene.audio().stopped(), (std::vector<std::uint64_t>{first[1].id}));
+    EXPECT_EQ(s.clacks->dropped(), 3);
+    EXPECT_EQ(s.clacks->sounding(), 2);
 }
