@@ -16,6 +16,8 @@ namespace {
 const char* kWho = "BrickClacks";
 // How much lower the hardest blow sounds than the softest of the same bodies.
 constexpr float kHardBlowDrop = 0.3f;
+// The slowest an audio source plays a clip (AudioSource::PlayOneShot), which makes it longest.
+constexpr float kSlowestPitch = 0.25f;
 
 bool IsBrick(const engine::GameObject& o) {
     return o.CompareTag("Brick");
@@ -44,7 +46,8 @@ BrickClacks::Clack BrickClacks::ClackOf(const engine::ContactImpact& impact) con
     const float strength = fullImpulse > 0 ? std::min(impact.impulse / fullImpulse, 1.0f) : 1.0f;
     const float size = std::max(SizeOf(*impact.first), SizeOf(*impact.second));
     const float bySize = size > 0 && referenceSize > 0 ? std::sqrt(referenceSize / size) : 1.0f;
-    // Loudness is heard about as the square root of the blow's energy share.
+    // The volume grows as the square root of the blow, so that a soft knock is still heard
+    // beside a hard one.
     return {std::sqrt(strength), bySize * (1 - kHardBlowDrop * strength)};
 }
 
@@ -63,7 +66,7 @@ void BrickClacks::Update() {
         if (!TakeVoice(clack.volume)) continue;
         if (const std::uint64_t sound = source_->PlayOneShot(clack.volume, clack.pitch))
             voices_.push_back(
-                {sound, clack.volume, clock_, clock_ + clackSeconds / std::max(clack.pitch, 0.25f)});
+                {sound, clack.volume, clock_, clock_ + clackSeconds / std::max(clack.pitch, kSlowestPitch)});
     }
 }
 

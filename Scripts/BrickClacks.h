@@ -18,7 +18,7 @@ struct ContactImpact;
 
 namespace Graniteworks {
 
-class BrickClacks : public engine::Component {
+class BrickClacks final : public engine::Component {
 public:
     // Scene-set.
     float minImpulse = 0.04f;  // softer blows are not heard (mass times units per second)
@@ -46,7 +46,7 @@ private:
     };
     // The voice a blow of `volume` may take: a free one, or the faintest if it has faded below it.
     bool TakeVoice(float volume);
-    // Nothing for a blow the game does not make heard: not on a brick, or by neither a brick nor the ball.
+    // Whether the game makes the blow heard: one on a brick, by a brick or by the ball.
     bool Heard(const engine::ContactImpact& impact) const;
     Clack ClackOf(const engine::ContactImpact& impact) const;
 

@@ -44,10 +44,15 @@ const engine::GameObject* FindWall(engine::Scene& scene, int mode, int level) {
     return scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
 }
 
+int WallBricks(engine::Scene& scene, int mode, int level) {
+    const engine::GameObject* wall = FindWall(scene, mode, level);
+    return wall ? CountBricks(*wall) : 0;
+}
+
 // Kept apart from the other fields: each report has a line of its own.
 void AddCrash(nlohmann::ordered_json& j, const AttemptResult& r) {
-    j["toppled"] = r.crash.toppled;
-    j["scattered"] = r.crash.scattered;
+    j["toppled"] = r.toppled;
+    j["scattered"] = r.scattered;
 }
 
 void AddFinish(nlohmann::ordered_json& j, const AttemptResult& r) {
@@ -108,11 +113,11 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     if (!r.error.empty()) return r;
     engine::GameObject* internal = scene.FindWithTag("Internal");
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
-    auto& bm = *internal->GetComponent<Graniteworks::BrickManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
-    const engine::GameObject* wall = FindWall(scene, plan.mode, plan.level);
-    r.bricks = wall ? CountBricks(*wall) : 0;
+    r.bricks = WallBricks(scene, plan.mode, plan.level);
     bool launched = false;
+    auto& bm = *internal->GetComponent<Graniteworks::BrickManager>();
+    const engine::GameObject* wall = FindWall(scene, plan.mode, plan.level);
     std::optional<float> settledAt;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
@@ -149,7 +154,12 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     r.coins = pm.coinsLast;
     r.maxSpeed = pm.maxSpeed;
     r.won = !r.failed && pm.successDialogShowed && r.hits >= r.target;
-    if (wall) r.crash = JudgeCrash(*wall);
+    if (wall) {
+        const WallCrash crash = JudgeCrash(*wall);
+        r.toppled = crash.toppled;
+        r.scattered = crash.scattered;
+        r.crashedHits = crash.crashedHits;
+    }
     pm.SaveStats();
     return r;
 }
@@ -173,8 +183,8 @@ std::string AttemptResult::ToJson() const {
     j["failed"] = failed;
     j["maxSpeed"] = maxSpeed;
     j["seconds"] = seconds;
-    j["frames"] = frames;
     AddFinish(j, *this);
+    j["frames"] = frames;
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }

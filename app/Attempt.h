@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/WallCrash.h"
-
 class GameSession;
 
 struct AttemptSpec {
@@ -22,10 +20,12 @@ struct AttemptSpec {
 
 struct AttemptResult {
     AttemptSpec plan;
-    float pull = 0, side = 0;                         // the aim angles at the release, degrees
-    float forceX = 0, forceZ = 0;                     // the launch forces
-    int bricks = 0, target = 0, hits = 0, coins = 0;  // hits as the result screen finally shows them
-    WallCrash crash;                                  // the wall as it lies at the end
+    float pull = 0, side = 0;      // the aim angles at the release, degrees
+    float forceX = 0, forceZ = 0;  // the launch forces
+    int bricks = 0, target = 0, hits = 0, coins = 0;
+    // The hits are those the result screen finally shows. The wall as it lies at the end: its
+    // bricks toppled and scattered (a brick may be both), and the hits among them.
+    int toppled = 0, scattered = 0, crashedHits = 0;
     bool won = false, failed = false;
     int maxSpeed = 0;
     float seconds = 0;  // game time from the set-up to the end

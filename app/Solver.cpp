@@ -108,7 +108,7 @@ std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
             out.winDown = r.plan.dragDown;
             out.winSide = r.plan.dragSide;
             out.winHits = r.hits;
-            out.winCrashed = r.crash.crashedHits;
+            out.winCrashed = r.crashedHits;
         }
         out.winningPulls = static_cast<int>(winningDowns.size());
         walls.push_back(out);

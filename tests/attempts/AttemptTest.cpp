@@ -186,12 +186,12 @@ TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
     ASSERT_TRUE(won.finishAfter) << won.ToJson();
     EXPECT_GT(*won.finishAfter, 0.6f) << won.ToJson();
     EXPECT_LT(*won.finishAfter, won.seconds) << won.ToJson();
-    EXPECT_LE(won.crash.crashedHits, won.hits);
-    EXPECT_LE(won.crash.toppled, won.bricks);
-    EXPECT_LE(won.crash.scattered, won.bricks);
+    EXPECT_LE(won.crashedHits, won.hits);
+    EXPECT_LE(won.toppled, won.bricks);
+    EXPECT_LE(won.scattered, won.bricks);
     const auto json = nlohmann::json::parse(won.ToJson());
-    EXPECT_EQ(json["toppled"], won.crash.toppled);
-    EXPECT_EQ(json["scattered"], won.crash.scattered);
+    EXPECT_EQ(json["toppled"], won.toppled);
+    EXPECT_EQ(json["scattered"], won.scattered);
     EXPECT_NEAR(json["finishAfter"].get<float>(), *won.finishAfter, 1e-6);
 
     ShippedGame tooStrong(7, 10);

@@ -105,7 +105,7 @@ TEST(Solver, TheWinningDragIsTheWeakestWin) {
     EXPECT_TRUE(r.won) << r.ToJson();
     EXPECT_FLOAT_EQ(r.forceX, w.weakestWinForce) << Table({w});
     EXPECT_EQ(r.hits, w.winHits);
-    EXPECT_EQ(r.crash.crashedHits, w.winCrashed);
+    EXPECT_EQ(r.crashedHits, w.winCrashed);
 }
 
 TEST(Solver, ADailyWallFallsWhole) {
