@@ -182,7 +182,7 @@ TEST(Attempt, TheVerdictIsTheResultScreensFinalState) {
 
 TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
     ShippedGame game;
-    const AttemptResult won = game.Play(Level(1));
+    const AttemptResult won = game.Play(Level(1, 0));  // a tap wins the first wall
     ASSERT_TRUE(won.finishAfter) << won.ToJson();
     EXPECT_GT(*won.finishAfter, 0.6f) << won.ToJson();
     EXPECT_LT(*won.finishAfter, won.seconds) << won.ToJson();
@@ -204,7 +204,7 @@ TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
 
 TEST(Attempt, TheCrashIsHeardBlowByBlowBesideTheOneBrickSound) {
     ShippedGame game;
-    const AttemptResult r = game.Play(Level(1));
+    const AttemptResult r = game.Play(Level(1, 0));
     ASSERT_GT(r.hits, 0) << r.ToJson();
     int clacks = 0, brickSounds = 0;
     for (const engine::PlayedSound& s : game.session.scene().audio().played()) {

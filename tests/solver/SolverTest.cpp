@@ -92,12 +92,12 @@ TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
 // The drag the table names is the win its force and crash columns speak of: played again alone,
 // it wins with that force and leaves the wall the same way.
 TEST(Solver, TheWinningDragIsTheWeakestWin) {
-    const WallResult w = SolveWalls(Sample({7}, kCoarseGrid, Cores())).front();
+    const WallResult w = SolveWalls(Sample({3}, kCoarseGrid, Cores())).front();
     ASSERT_TRUE(w.hasWin) << Table({w});
     GameSession session(InMemoryOptions(), false);
     session.Begin();
     AttemptSpec plan;
-    plan.level = 7;
+    plan.level = 3;
     plan.dragDown = w.winDown;
     plan.dragSide = w.winSide;
     session.store().SetInt("gwk_maxLvlStg1", 100);
