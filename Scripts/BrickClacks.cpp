@@ -23,10 +23,11 @@ bool IsBrick(const engine::GameObject& o) {
     return o.CompareTag("Brick");
 }
 
-// The largest of the object's sides (its scale: bricks and balls are unit shapes scaled).
-float SizeOf(const engine::GameObject& o) {
-    const engine::Vector3 s = o.transform().lossyScale();
-    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+// The side of a cube of the brick's volume (bricks are unit boxes scaled): a long thin brick rings
+// about as low as a squat one of the same bulk.
+float SizeOf(const engine::GameObject& brick) {
+    const engine::Vector3 s = brick.transform().lossyScale();
+    return std::cbrt(std::fabs(s.x * s.y * s.z));
 }
 }  // namespace
 
@@ -44,7 +45,10 @@ bool BrickClacks::Heard(const engine::ContactImpact& impact) const {
 
 BrickClacks::Clack BrickClacks::ClackOf(const engine::ContactImpact& impact) const {
     const float strength = fullImpulse > 0 ? std::min(impact.impulse / fullImpulse, 1.0f) : 1.0f;
-    const float size = std::max(SizeOf(*impact.first), SizeOf(*impact.second));
+    // The bricks ring, not the ball: of two bricks, the bigger.
+    const engine::GameObject& a = *impact.first;
+    const engine::GameObject& b = *impact.second;
+    const float size = std::max(IsBrick(a) ? SizeOf(a) : 0.0f, IsBrick(b) ? SizeOf(b) : 0.0f);
     const float bySize = size > 0 && referenceSize > 0 ? std::sqrt(referenceSize / size) : 1.0f;
     // The volume grows as the square root of the blow, so that a soft knock is still heard
     // beside a hard one.

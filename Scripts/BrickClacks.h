@@ -1,7 +1,7 @@
 #pragma once
 // The crash, heard: every blow of a brick on a brick, or of the ball on a brick, that is hard
 // enough plays a clack of the audio source on its object ("BrickClacks"), louder for a harder blow
-// and lower for bigger bodies and harder blows. Only a few sound at once: a blow that finds every
+// and lower for bigger bricks and harder blows. Only a few sound at once: a blow that finds every
 // voice taken ends the faintest clack sounding, if that one has faded below the new blow, and is
 // dropped otherwise; the blows of one frame are played hardest first. The level manager's one
 // brick sound at the first counted brick plays beside these, as ever.
@@ -25,7 +25,9 @@ public:
     float fullImpulse = 1;     // a blow this hard plays at the source's full volume
     int maxVoices = 8;
     float clackSeconds = 0.14f;  // how long the clip sounds at its own pitch
-    float referenceSize = 0.6f;  // the size of body that plays the clip at its own pitch, from a soft blow
+    // The size of brick (the side of a cube of its volume) that plays the clip at its own pitch,
+    // from a soft blow.
+    float referenceSize = 0.8f;
 
     void Start() override;
     void Update() override;
