@@ -1,6 +1,7 @@
 #include "app/WallCrash.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Brick.h"
 #include "engine/physics/BoxCollider.h"

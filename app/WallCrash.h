@@ -12,6 +12,6 @@ struct WallCrash {
 // A brick that both toppled and scattered counts in both.
 WallCrash JudgeCrash(const engine::GameObject& wall);
 
-// Every brick is asleep, has no moving body at all, or
-// has fallen below the ground the wall stands on (off the edge of the track, never to come back).
+// Every brick is asleep, has no moving body at all, or has fallen below the ground the wall stands
+// on (off the edge of the track, never to come back).
 bool WallAtRest(const engine::GameObject& wall);
