@@ -58,10 +58,23 @@ void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
     // than the last: a crash then settles in fewer passes.
     world_.getSolverInfo().m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
+    world_.setInternalTickCallback(&Impl::BeforeSubstep, this, true);
+    world_.setInternalTickCallback(&Impl::AfterSubstep, this);
+}
+
+void PhysicsWorld::Impl::BeforeSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.BeforeSubstep(*world);
+}
+
+void PhysicsWorld::Impl::AfterSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.AfterSubstep(*world, impl.impacts_);
 }
 
 void PhysicsWorld::Impl::Restart() {
     MakeWaiting();
+    impacts_.Clear();
     const btVector3 gravity = world_.getGravity();
     for (auto& body : bodies_) body.Detach();
     // The Bullet parts are made again in their own storage, so the bodies' references to the world
@@ -154,6 +167,10 @@ bool PhysicsWorld::TakeRestart() {
 
 void PhysicsWorld::Step(float seconds) {
     if (seconds > 0) impl_->Step(seconds);
+}
+
+ContactImpacts& PhysicsWorld::impacts() {
+    return impl_->impacts();
 }
 
 Vector3 PhysicsWorld::gravity() const {

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/ContactImpacts.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ImpactScan.h"
 #include "engine/physics/internal/ObjectBody.h"
 #include "engine/physics/internal/ShuffleOnceSolver.h"
 #include "engine/physics/internal/SteppedWorld.h"
@@ -36,6 +38,7 @@ struct PhysicsWorld::Impl {
     // See PhysicsWorld::Restart.
     void Restart();
     btDiscreteDynamicsWorld& world() { return world_; }
+    ContactImpacts& impacts() { return impacts_; }
 
 private:
     // Each world has its own of every Bullet part, so two scenes can step on two threads. Bullet's
@@ -65,8 +68,13 @@ private:
     // Rebuilds the entry's part leaving out `leaving`, and forgets the entry when nothing is left.
     void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
+    // Bullet calls them around each sub-step, through the world's own tick callbacks (not globals).
+    static void BeforeSubstep(btDynamicsWorld* world, btScalar seconds);
+    static void AfterSubstep(btDynamicsWorld* world, btScalar seconds);
 
     Scene& scene_;
+    ContactImpacts impacts_;
+    physics::ImpactScan impactScan_;
     std::optional<Bullet> bullet_{std::in_place};
     physics::SteppedWorld& world_ = bullet_->world;
     // In the order the objects entered, so that every pass over them runs the same way each run;
