@@ -104,7 +104,10 @@ int main(int argc, char** argv) {
     solver->add_flag("--daily", solve.daily, "Play the daily-challenge walls");
     solver->add_option("--stage", solve.stage, "Stage whose catapult spot launches")->check(Within(1, 3));
     solver->add_option("--ball", solve.ball, "Ball 1 to 9")->check(Within(1, 9));
-    solver->add_option("--grid", solve.grid, "Drags per side of the grid")->check(Within(1, 40));
+    solver->add_option("--grid", solve.grid, "Pulls of the grid, from a tap to a full stroke (and its aims)")
+        ->check(Within(1, 40));
+    solver->add_option("--sides", solve.sides, "Sideways aims of the grid (default: as many as pulls)")
+        ->check(Within(1, 40));
     solver->add_option("--jobs", solve.jobs, "Attempts played at once (default: the cores)")
         ->check(Within(1, kMaxJobs));
     solver->add_option("--seed", solve.session.seed, "Seed of every attempt")->check(AnySeed());
