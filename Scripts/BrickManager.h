@@ -80,6 +80,8 @@ public:
     // Called by a brick the first time it counts as moved.
     void NotifyBrick();
     int GetBricksMovedCount() const { return bricksMoved; }
+    // The scene object of the current game type's wall: "lvl" or "extralvl" and its number.
+    std::string CurrentWallName() const;
     int GetScore() const { return score; }
 
 private:
@@ -89,7 +91,6 @@ private:
         return levels;
     }
     const ResourceManager* Counts() const;
-    std::string CurrentWallName() const;
     void ParkWalls(const ResourceManager& counts);
 };
 

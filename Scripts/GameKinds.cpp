@@ -93,10 +93,9 @@ void RegisterGameKinds(ComponentRegistry& r) {
     r.Register<Finger>("Finger");
     r.Register<AimGuide>("AimGuide")
         .Field("startAhead", &AimGuide::startAhead)
-        .Field("unitsPerForce", &AimGuide::unitsPerForce)
-        .Field("longest", &AimGuide::longest)
-        .Field("spacing", &AimGuide::spacing)
         .Field("lift", &AimGuide::lift)
+        .Field("strongestForce", &AimGuide::strongestForce)
+        .Field("firmShare", &AimGuide::firmShare)
         .Field("weakMaterial", &AimGuide::weakMaterial)
         .Field("mediumMaterial", &AimGuide::mediumMaterial)
         .Field("strongMaterial", &AimGuide::strongMaterial);

@@ -36,6 +36,11 @@ bool Settled(const Graniteworks::PlayerManager& pm) {
            pm.nextLvlTextAnimationEnded && pm.nextLvlImageAnimationEnded;
 }
 
+nlohmann::ordered_json GuideJson(const GuideCheck& check) {
+    auto z = [](std::optional<float> v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
+    return {{"predicted", z(check.predicted)}, {"actual", z(check.actual)}};
+}
+
 int WallBricks(engine::Scene& scene, int mode, int level) {
     const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
     return wall ? CountBricks(*wall) : 0;
@@ -92,10 +97,12 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
     r.bricks = WallBricks(scene, plan.mode, plan.level);
+    GuideWatch guide(scene);
     bool launched = false;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
+        guide.AfterFrame();
         // The release computes the forces and the swing starts in the same frame, so the angles
         // are those of the last frame of the drag.
         if (controls.mouseClicked) {
@@ -117,6 +124,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
         }
     }
     r.seconds = scene.time().time() - startTime;
+    r.guide = guide.check();
     r.target = pm.hitTargetLast;
     r.hits = pm.hitLast;
     r.coins = pm.coinsLast;
@@ -145,6 +153,7 @@ std::string AttemptResult::ToJson() const {
     j["maxSpeed"] = maxSpeed;
     j["seconds"] = seconds;
     j["frames"] = frames;
+    j["guide"] = GuideJson(guide);
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }

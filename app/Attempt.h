@@ -4,6 +4,8 @@
 // the fail screen shows; then the coins are stored as leaving the result screen does.
 #include <string>
 
+#include "app/AttemptGuide.h"
+
 class GameSession;
 
 struct AttemptSpec {
@@ -25,6 +27,7 @@ struct AttemptResult {
     int maxSpeed = 0;
     float seconds = 0;  // game time from the set-up to the end
     int frames = 0;
+    GuideCheck guide;
     std::string error;  // set when the attempt could not be played
 
     std::string ToJson() const;

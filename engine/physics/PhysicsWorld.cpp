@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -19,17 +17,6 @@ using physics::ToBullet;
 
 namespace {
 
-// Walls of light bricks must stand still until the ball comes. At one 0.02 s step Bullet's solver
-// lets a tower of twenty 0.1 kg bricks creep and topple; in sub-steps of 1/200 s it stands (and
-// falls asleep), and a ball at 60 units per second moves only 0.3 units per sub-step. The game's
-// 0.02 s step is thus 4 sub-steps, its 0.01 s slow-motion step 2.
-constexpr float kLongestSubstep = 0.005f;
-// The solver stops its passes over the contacts once the last pass changed no contact's velocity by
-// more than about 3 cm/s (Bullet compares the square). Warm-started from the sub-step before, the
-// sub-steps of a crash take about five passes on average instead of ten, a hard one up to all ten.
-// Fewer passes for all, or a looser bound, let a wall that has been touched creep.
-constexpr float kSolvedResidual = 1e-3f;
-
 std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector3 to, int meets) {
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
     // The ray meets what a dynamic body meets among `meets`, and nothing else.
@@ -44,20 +31,11 @@ std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector
 }  // namespace
 
 PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
-    Configure(btVector3(0, btScalar(-9.81), 0));
+    bullet_->Configure(btVector3(0, btScalar(-9.81), 0));
 }
 
-void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
-    world_.setGravity(gravity);
-    // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
-    world_.setForceUpdateAllAabbs(false);
-    // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
-    // the same in every run, once per sub-step (see ShuffleOnceSolver.h).
-    world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
-    // Each contact's friction is solved right after its push, against the push of this pass rather
-    // than the last: a crash then settles in fewer passes.
-    world_.getSolverInfo().m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-    world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
+DebugLog& PhysicsWorld::Impl::log() {
+    return scene_.log();
 }
 
 void PhysicsWorld::Impl::Restart() {
@@ -69,7 +47,7 @@ void PhysicsWorld::Impl::Restart() {
     // proxy counter, the dispatcher's manifold pool), and only new ones forget all of it.
     bullet_.reset();
     bullet_.emplace();
-    Configure(gravity);
+    bullet_->Configure(gravity);
     bodies_.sort([](const physics::ObjectBody& a, const physics::ObjectBody& b) {
         return a.object().serial() < b.object().serial();
     });
@@ -116,7 +94,7 @@ void PhysicsWorld::Impl::MakeWaiting() {
 void PhysicsWorld::Impl::Step(float seconds) {
     MakeWaiting();
     for (auto& body : bodies_) body.FollowTransform();
-    world_.StepExactly(seconds, std::max(1, static_cast<int>(std::ceil(seconds / kLongestSubstep - 1e-3f))));
+    world_.StepExactly(seconds, physics::SubstepsOf(seconds));
 
     std::vector<physics::Sweep> sweeps;
     for (auto& body : bodies_) {

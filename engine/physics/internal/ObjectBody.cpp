@@ -281,6 +281,11 @@ std::optional<Sweep> ObjectBody::LastSweep() const {
     return Sweep{&object_, stepStart_, end, body_->getCcdSweptSphereRadius()};
 }
 
+btTransform ObjectBody::PoseAtNextStep() const {
+    if (!body_ || object_.transform().version() != syncedVersion_) return BodyPose(ObjectPose());
+    return body_->getWorldTransform();
+}
+
 btTransform ObjectBody::ObjectPose() const {
     const Transform& t = object_.transform();
     return btTransform(ToBullet(t.rotation()), ToBullet(t.position()));

@@ -49,6 +49,13 @@ public:
     void Rejoin();
     // The dynamic body, or nothing for static colliders and kinematic bodies.
     btRigidBody* dynamicBody() const { return dynamic_ ? body_.get() : nullptr; }
+    // The body of any kind while it is in the world; nothing when it is out of it or has none.
+    btRigidBody* bodyInWorld() const { return inWorld_ ? body_.get() : nullptr; }
+    // Where the body starts the next step: where the game put its object since the last step,
+    // else where it stands.
+    btTransform PoseAtNextStep() const;
+    // The body's pose for its object at `objectPose`.
+    btTransform BodyPoseFor(const btTransform& objectPose) const { return BodyPose(objectPose); }
     // The stretch the body covered in the last step if it moved fast enough to skip through a volume.
     std::optional<Sweep> LastSweep() const;
     const std::vector<std::unique_ptr<TriggerVolume>>& triggers() const { return triggers_; }

@@ -1,8 +1,5 @@
 #pragma once
 // Private to engine/physics: the Bullet world behind PhysicsWorld, and the table of objects in it.
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
-#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <list>
 #include <optional>
@@ -10,13 +7,13 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/BulletParts.h"
 #include "engine/physics/internal/ObjectBody.h"
-#include "engine/physics/internal/ShuffleOnceSolver.h"
-#include "engine/physics/internal/SteppedWorld.h"
 
 namespace engine {
 
 class Component;
+class DebugLog;
 class GameObject;
 
 struct PhysicsWorld::Impl {
@@ -36,38 +33,22 @@ struct PhysicsWorld::Impl {
     // See PhysicsWorld::Restart.
     void Restart();
     btDiscreteDynamicsWorld& world() { return world_; }
-
-private:
-    // Each world has its own of every Bullet part, so two scenes can step on two threads. Bullet's
-    // globals stay untouched: no contact callback (gContactAddedCallback and its kin are process-wide)
-    // and no global tuning; what Bullet itself writes to globals are statistics counters only.
-    struct Bullet {
-        btDefaultCollisionConfiguration configuration{PoolSizes()};
-        btCollisionDispatcher dispatcher{&configuration};
-        btDbvtBroadphase broadphase;
-        physics::ShuffleOnceSolver solver;
-        physics::SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    };
-
-    // Bullet's pools hold 4096 contacts and 4096 pair algorithms, every one of them written to when
-    // the world is made (once per attempt, at the launch): 4 MB touched for walls that meet a few
-    // hundred contacts at most. Past its pool, Bullet takes from the heap.
-    static btDefaultCollisionConstructionInfo PoolSizes() {
-        btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
-        return info;
+    DebugLog& log();
+    // Every object's part, made now if it was waiting, in the order the world meets them.
+    const std::list<physics::ObjectBody>& bodies() {
+        MakeWaiting();
+        return bodies_;
     }
 
+private:
     using BodyEntry =
         std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator>::iterator;
-    void Configure(const btVector3& gravity);
     // Rebuilds the entry's part leaving out `leaving`, and forgets the entry when nothing is left.
     void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
 
     Scene& scene_;
-    std::optional<Bullet> bullet_{std::in_place};
+    std::optional<physics::BulletParts> bullet_{std::in_place};
     physics::SteppedWorld& world_ = bullet_->world;
     // In the order the objects entered, so that every pass over them runs the same way each run;
     // declared last, so that the bodies leave the world before it goes.

@@ -1,0 +1,116 @@
+// The aim guide's forecasts: the ghost flight of a shot, the wall's front it is flown to, and the
+// search for the force where "TOO STRONG!" begins.
+#include <algorithm>
+
+#include "AimGuide.h"
+#include "BrickManager.h"
+#include "Controls.h"
+#include "PlayerManager.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace Graniteworks {
+
+namespace {
+// The release rule of Controls: twice the pull angle forward (below 10, a tap's 20), the side
+// angle sideways, launched as (forceX, 0, -forceZ).
+constexpr float kForwardPerDegree = 2, kWeakestForward = 10, kTapForward = 20;
+// The search scans this many forces from the weakest to the strongest, then halves the step
+// between the last that reached the finish and the first that did not this many times: with the
+// default range, to about 0.1 of force (0.05 degrees of pull, 2 px of finger).
+constexpr int kScanShots = 8, kHalvings = 5;
+
+float ScannedForce(float strongest, int i) {
+    return kWeakestForward + (strongest - kWeakestForward) * static_cast<float>(i) / (kScanShots - 1);
+}
+}  // namespace
+
+engine::Vector3 AimGuide::ImpulseOf(float rotationX, float rotationY) {
+    float forward = rotationX * kForwardPerDegree;
+    if (forward < kWeakestForward) forward = kTapForward;
+    return {forward, 0, -rotationY};
+}
+
+std::optional<float> AimGuide::WallFront(engine::Scene& scene) {
+    engine::GameObject* internal = scene.FindWithTag("Internal");
+    auto* bricks = internal ? internal->GetComponent<BrickManager>() : nullptr;
+    const engine::GameObject* wall = bricks ? scene.Find(bricks->CurrentWallName()) : nullptr;
+    if (!wall) return std::nullopt;
+    std::optional<float> front;
+    for (const engine::Transform* child : wall->transform().children()) {
+        if (!child->gameObject().CompareTag("Brick")) continue;
+        for (const engine::BoxCollider* box : child->gameObject().GetComponents<engine::BoxCollider>()) {
+            const engine::Vector3 half = box->size() * 0.5f;
+            for (int corner = 0; corner < 8; ++corner) {
+                engine::Vector3 local = box->center() + engine::Vector3{corner & 1 ? half.x : -half.x,
+                                                                        corner & 2 ? half.y : -half.y,
+                                                                        corner & 4 ? half.z : -half.z};
+                float x = child->TransformPoint(local).x;
+                front = front ? std::min(*front, x) : x;
+            }
+        }
+    }
+    return front;
+}
+
+std::optional<float> AimGuide::predictedZ() const {
+    if (!flight_.crossing) return std::nullopt;
+    return flight_.crossing->z;
+}
+
+engine::GhostFlight AimGuide::Fly(engine::Vector3 impulse) const {
+    engine::Scene& s = scene();
+    engine::GhostShot shot;
+    shot.ball = s.FindWithTag("Player");
+    shot.impulse = impulse;
+    // The launch comes at the end of the release swing, which then puts the bucket back at rest.
+    shot.swinging = controls_->kausas;
+    shot.restRotation = controls_->kausasRotationInit;
+    shot.frontX = front_.value_or(0);
+    shot.goal = goal_;
+    if (controls_->pManager) shot.longest = controls_->pManager->ballDropedTime;
+    return engine::FlyGhost(s.physics(), shot, s.time().fixedDeltaTime());
+}
+
+bool AimGuide::SearchKeyChanged() {
+    const SearchKey key{scene().FindWithTag("Player"), catapult_->position(), front_.value_or(0)};
+    if (searchKey_ == key) return false;
+    searchKey_ = key;
+    searchDone_ = false;
+    scanned_ = 0;
+    tooStrong_.reset();
+    return true;
+}
+
+void AimGuide::Update() {
+    if (!controls_ || !catapult_ || !goal_ || !controls_->isPlaying) return;
+    front_ = WallFront(scene());
+    if (!front_) return;
+    SearchKeyChanged();
+    if (!searchDone_) SearchStep();
+}
+
+void AimGuide::SearchStep() {
+    if (scanned_ < kScanShots) {
+        const float force = ScannedForce(strongestForce, scanned_);
+        if (Fly({force, 0, 0}).enteredGoal) {
+            if (++scanned_ == kScanShots) searchDone_ = true;  // even the strongest reaches it
+        } else if (scanned_ == 0) {
+            tooStrong_ = force;
+            searchDone_ = true;
+        } else {
+            searchLow_ = ScannedForce(strongestForce, scanned_ - 1);
+            searchHigh_ = force;
+            scanned_ = kScanShots;
+        }
+        return;
+    }
+    const float middle = (searchLow_ + searchHigh_) * 0.5f;
+    (Fly({middle, 0, 0}).enteredGoal ? searchLow_ : searchHigh_) = middle;
+    if (++scanned_ == kScanShots + kHalvings) {
+        tooStrong_ = searchHigh_;
+        searchDone_ = true;
+    }
+}
+
+}  // namespace Graniteworks
