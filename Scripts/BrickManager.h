@@ -80,9 +80,9 @@ public:
     // Called by a brick the first time it counts as moved.
     void NotifyBrick();
     int GetBricksMovedCount() const { return bricksMoved; }
-    // The scene object of the current game type's wall: "lvl" or "extralvl" and its number.
-    std::string CurrentWallName() const;
     int GetScore() const { return score; }
+    // The name of the wall of the current game type and level.
+    std::string CurrentWallName() const;
 
 private:
     static constexpr std::array<int, 26> Levels(int first) {
