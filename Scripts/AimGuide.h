@@ -105,10 +105,13 @@ private:
     engine::GhostFlight flight_;
 
     // The search: the weakest failing force lies in (searchLow_, searchHigh_].
+    // What the search depends on: the ball, the catapult's spot, the wall, the finish zone (which
+    // may be fitted to the wall).
     struct SearchKey {
         const engine::GameObject* ball = nullptr;
         engine::Vector3 catapult;
         float front = 0;
+        engine::Vector3 goalAt, goalSize;
         bool operator==(const SearchKey&) const = default;
     };
     std::optional<SearchKey> searchKey_;

@@ -73,7 +73,9 @@ engine::GhostFlight AimGuide::Fly(engine::Vector3 impulse) const {
 }
 
 bool AimGuide::SearchKeyChanged() {
-    const SearchKey key{scene().FindWithTag("Player"), catapult_->position(), front_.value_or(0)};
+    const auto* zone = goal_->GetComponent<engine::BoxCollider>();
+    const SearchKey key{scene().FindWithTag("Player"), catapult_->position(), front_.value_or(0),
+                        goal_->transform().position(), zone ? zone->size() : engine::Vector3{}};
     if (searchKey_ == key) return false;
     searchKey_ = key;
     searchDone_ = false;

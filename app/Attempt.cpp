@@ -36,11 +36,6 @@ bool Settled(const Graniteworks::PlayerManager& pm) {
            pm.nextLvlTextAnimationEnded && pm.nextLvlImageAnimationEnded;
 }
 
-nlohmann::ordered_json GuideJson(const GuideCheck& check) {
-    auto z = [](std::optional<float> v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
-    return {{"predicted", z(check.predicted)}, {"actual", z(check.actual)}};
-}
-
 int WallBricks(engine::Scene& scene, int mode, int level) {
     const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
     return wall ? CountBricks(*wall) : 0;
@@ -153,7 +148,7 @@ std::string AttemptResult::ToJson() const {
     j["maxSpeed"] = maxSpeed;
     j["seconds"] = seconds;
     j["frames"] = frames;
-    j["guide"] = GuideJson(guide);
+    j["guide"] = GuideCheckJson(guide);
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }

@@ -4,7 +4,7 @@
 // the fail screen shows; then the coins are stored as leaving the result screen does.
 #include <string>
 
-#include "app/AttemptGuide.h"
+#include "app/GuideReport.h"
 
 class GameSession;
 

@@ -66,6 +66,7 @@ GuideGridResult CheckGuideGrid(const GuideGridRequest& request) {
         ++out.attempts;
         const GuideCheck& g = r.guide;
         if (g.predicted && !g.actual) ++out.phantoms;
+        if (g.saidTooStrong != r.failed) ++out.misjudged;
         if (!g.actual) continue;
         ++out.reached;
         if (!g.predicted) {

@@ -24,6 +24,7 @@ struct GuideGridResult {
     int phantoms = 0;     // the guide said it would cross, and it did not
     float worstError = 0; // the largest |predicted - actual| over the drags that reached the wall
     int beyondAllowed = 0;  // drags that reached it with a gap over `allowed`
+    int misjudged = 0;      // drags the guide called too strong that did not fail, or the reverse
     AttemptResult worst;  // the attempt with that error
     std::vector<AttemptResult> results;  // in stage, level, pull, side order
     std::string error;    // the scene data could not be loaded

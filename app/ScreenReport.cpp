@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/GuideReport.h"
 #include "app/WallFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -61,6 +62,7 @@ std::string ScreenReport(engine::Scene& scene) {
     out["buttons"] = buttons;
     out["images"] = images;
     out["wall"] = WallBox(scene);
+    out["guide"] = GuideOnScreen(scene);
     // All() is sorted and has each key once, so the rows go in as they come: a lookup per key
     // in the ordered object would make a large store quadratic.
     nlohmann::ordered_json::object_t prefs;

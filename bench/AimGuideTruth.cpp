@@ -83,6 +83,7 @@ void BM_GuideGrid(benchmark::State& state) {
     state.counters["phantoms"] = r.phantoms;
     state.counters["worst_error"] = r.worstError;
     state.counters["beyond_allowed"] = r.beyondAllowed;
+    state.counters["misjudged"] = r.misjudged;
     for (const AttemptResult& a : r.results)
         if (a.guide.actual && (!a.guide.predicted || std::fabs(*a.guide.predicted - *a.guide.actual) > request.allowed))
             std::printf("beyond: %s\n", a.ToJson().c_str());

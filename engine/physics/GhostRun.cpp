@@ -233,6 +233,10 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
     auto position = [&] { return FromBullet((ball->getWorldTransform() * objectFromBody).getOrigin()); };
     Vector3 last = position();
     flight.path.push_back(last);
+    // A ball stopped by the wall may still drop back into the goal; one past the wall's front and
+    // the goal's far side by its radius, running along +x, does not come back.
+    const float beyond = std::max(shot.frontX, goal.empty() ? shot.frontX : goal.high.x()) + flight.radius;
+    bool turnedBack = false;
     for (int i = 1; i <= longest; ++i) {
         bullet.world.StepExactly(substep, 1);
         const Vector3 now = position();
@@ -241,11 +245,13 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
             const float share = (shot.frontX - last.x) / (now.x - last.x);
             flight.crossing = last + (now - last) * share;
         }
+        // Thrown back from the wall before its centre got there: it will not get there.
+        turnedBack = turnedBack || (now.x > shot.frontX - 2 * flight.radius && now.x < last.x);
         if (!goalDecided && Inside(bullet.world, *ball, goal)) flight.enteredGoal = goalDecided = true;
-        // Past the goal's far side a ball that runs along +x does not come back into it.
-        if (!goalDecided && now.x - flight.radius > goal.high.x()) goalDecided = true;
+        if (now.x > beyond) goalDecided = true;
         last = now;
-        const bool done = (flight.crossing && goalDecided) || now.y < shot.lowestY;
+        const bool stopped = !ball->isActive() || now.y < shot.lowestY;
+        const bool done = stopped || ((flight.crossing || turnedBack) && goalDecided);
         if (done || i % sampleEvery == 0 || i == longest) flight.path.push_back(now);
         if (done) break;
     }

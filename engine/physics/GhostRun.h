@@ -1,10 +1,11 @@
 #pragma once
-// A shot flown ahead of time: the ball alone, in a world of its own made for the one flight,
-// against the scene's colliders that stand still (static ones, and kinematic ones where they stand),
-// with the ball's own shape, mass, surface and drag and the scene world's sub-steps, from its pose
-// with the launch's impulse. Bodies that move (the bricks, the other balls) are left out, and so
-// the flight is the real one up to the first of them the ball would meet. Nothing of the scene
-// changes.
+// A shot flown ahead of time, in a world of its own made for the one flight: a copy of the scene's
+// world as the launch will leave it (every body with its shape, mass, surface, drag, motion and
+// sleep, entered in the order the scene's world takes them at the launch's restart, a swinging
+// part and what it carries back at rest) in which the ball is released with the launch's impulse
+// and flown in the scene world's sub-steps. Flown so, it meets what the real ball meets in the
+// same order, and its path is the real one. Nothing of the scene changes; the flight is stopped as
+// soon as it has answered, so a wall at rest costs it only its entry into the world.
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class PhysicsWorld;
 class Transform;
 
 struct GhostShot {
-    const GameObject* ball = nullptr;  // a dynamic body in the scene's world
+    const GameObject* ball = nullptr;  // a dynamic body in the scene's world, frozen or not
     Vector3 impulse;                   // given at the launch, as Rigidbody::AddForce's Impulse
     // A part that stands turned now and will be back at `restRotation` (world) at the launch, with
     // the ball and its own colliders: a catapult's bucket swinging back. Nothing: all stay put.
