@@ -9,6 +9,7 @@
 #include "Dreifuoti.h"
 #include "Finger.h"
 #include "FinishZone.h"
+#include "FinishZoneFit.h"
 #include "Leaderboard.h"
 #include "LvlUnlockedAnim.h"
 #include "Menu.h"
@@ -62,6 +63,7 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .Field("pirkimas_neapibreztas", &BrickManager::pirkimas_neapibreztas)
         .StartOrder(kLevelManagerStarts);
     r.Register<FinishZone>("FinishZone");
+    r.Register<FinishZoneFit>("FinishZoneFit").Field("emptyHeight", &FinishZoneFit::emptyHeight);
     r.Register<BrickImpact>("BrickImpact")
         .Field("dust", &BrickImpact::dust)
         .Field("chips", &BrickImpact::chips)
