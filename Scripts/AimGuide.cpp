@@ -15,21 +15,12 @@ namespace Graniteworks {
 
 namespace {
 const char* kWho = "AimGuide";
-// The ray that finds the track where the guide may begin starts this far above the catapult's
-// height and ends this far below it: the track may fall steeply in front of the catapult.
-constexpr float kRayAbove = 8, kRayBelow = 30;
-// How far along the track the guide may look for a stretch the camera sees, and how high above
-// the surface a mark must be seen.
-constexpr float kFarthestStart = 60, kSeenAbove = 0.3f, kSightSlack = 0.25f;
+// A mark counts as seen when the first thing on the camera's line to it lies this near it (its
+// own surface).
+constexpr float kSightSlack = 0.25f;
 // A ball whose underside is within this of a surface rolls on it: its mark lies on the surface.
 constexpr float kRollingGap = 0.15f;
 constexpr float kDegreesPerRadian = 57.2957795f;
-
-bool PartOf(const engine::GameObject* o, const engine::Transform& whole) {
-    for (const engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        if (t == &whole) return true;
-    return false;
-}
 
 // Flat on a surface of normal `normal`, its own +x along the heading of `direction`.
 engine::Quaternion Lying(engine::Vector3 normal, engine::Vector3 direction) {
@@ -42,13 +33,6 @@ engine::Quaternion Lying(engine::Vector3 normal, engine::Vector3 direction) {
     if (sine < 1e-4f) return heading;
     float tilt = std::atan2(sine, Vector3::Dot(Vector3::up(), normal)) * kDegreesPerRadian;
     return Quaternion::AngleAxis(tilt, axis / sine) * heading;
-}
-
-// The "up" of a mark in flight: square to its path, in the path's upright plane.
-engine::Vector3 UpAcross(engine::Vector3 direction) {
-    engine::Vector3 up = engine::Vector3::up() - direction * engine::Vector3::Dot(engine::Vector3::up(), direction);
-    float length = up.magnitude();
-    return length > 1e-4f ? up / length : engine::Vector3::up();
 }
 
 engine::Image* NamedImage(engine::Scene& s, const char* name) {
@@ -83,10 +67,8 @@ void AimGuide::LateUpdate() {
     }
     const engine::Vector3 impulse = ImpulseOf(controls_->rotationX, controls_->rotationY);
     if (!shown_) {
-        // Looked for once a drag: the wall stands still while it is aimed at, and the side aim
-        // turns the guide by a few degrees only.
+        // Looked for once a drag: the wall stands still while it is aimed at.
         front_ = WallFront(scene());
-        start_ = FirstSeen(catapult_->position(), engine::Vector3{impulse.x, 0, impulse.z}.normalized());
         laidFor_.reset();
     }
     if (!front_) return;
@@ -94,7 +76,7 @@ void AimGuide::LateUpdate() {
     if (laidFor_ != impulse) {
         flight_ = Fly(impulse);
         laidFor_ = impulse;
-        shown_ = true;
+        if (!shown_) Show(true);
         Lay();
     }
     ShowPower(impulse.x);
@@ -102,42 +84,58 @@ void AimGuide::LateUpdate() {
 
 void AimGuide::Show(bool shown) {
     shown_ = shown;
-    for (const Mark& mark : marks_) mark.renderer->SetEnabled(shown);
-    for (engine::Image* image : {power_.bar, power_.fill, power_.limit})
+    // The marks are shown one by one as they are laid.
+    if (!shown)
+        for (const Mark& mark : marks_) mark.renderer->SetEnabled(false);
+    for (engine::Image* image : {power_.bar, power_.fill})
         if (image) image->SetEnabled(shown);
+    if (power_.limit && !shown) power_.limit->SetEnabled(false);
 }
 
 void AimGuide::Lay() {
-    // The path from where the camera first sees it to the wall's front.
-    const float from = catapult_->position().x + start_;
+    // The path from the ball's start up to the wall's front.
     std::vector<engine::Vector3> path;
     for (engine::Vector3 p : flight_.path) {
         if (flight_.crossing && p.x >= *front_) {
             path.push_back(*flight_.crossing);
             break;
         }
-        if (p.x >= from) path.push_back(p);
+        path.push_back(p);
     }
     std::vector<float> along(path.size(), 0);
     for (std::size_t i = 1; i < path.size(); ++i)
         along[i] = along[i - 1] + engine::Vector3::Distance(path[i - 1], path[i]);
-    if (path.size() < 2 || along.back() <= 0) {
-        for (const Mark& mark : marks_) mark.renderer->SetEnabled(false);
-        return;
-    }
     const engine::Material* material = PowerMaterial(ImpulseOf(controls_->rotationX, controls_->rotationY).x);
-    // The marks spread evenly along the path, the head at its end, where the ball meets the wall.
+    const engine::Camera* eye = engine::DrawingCamera(scene());
+    const float nearest = catapult_->position().x + startAhead;
+    // The marks go back from the head, where the ball meets the wall, `spacing` apart, or wider
+    // where the path is longer than they reach. A stretch the camera cannot see (behind the
+    // catapult or the ball) takes no mark; the marks left over stay hidden.
     const std::size_t body = marks_.size() - 1;
-    std::size_t segment = 1;
-    for (std::size_t k = 0; k <= body; ++k) {
-        const float at = along.back() * static_cast<float>(k) / static_cast<float>(std::max<std::size_t>(1, body));
-        while (segment + 1 < path.size() && along[segment] < at) ++segment;
-        const float length = along[segment] - along[segment - 1];
-        const float share = length > 0 ? std::clamp((at - along[segment - 1]) / length, 0.0f, 1.0f) : 1;
+    const float length = along.empty() ? 0 : along.back();
+    const float gap = std::max(spacing, length / static_cast<float>(std::max<std::size_t>(1, body)));
+    std::size_t next = 0, segment = path.size() - 1;
+    for (float at = length; path.size() >= 2 && at >= 0 && next <= body; at -= gap) {
+        while (segment > 1 && along[segment - 1] > at) --segment;
+        const float stretch = along[segment] - along[segment - 1];
+        const float share = stretch > 0 ? std::clamp((at - along[segment - 1]) / stretch, 0.0f, 1.0f) : 1;
         const engine::Vector3 centre = path[segment - 1] + (path[segment] - path[segment - 1]) * share;
-        const engine::Vector3 direction = (path[segment] - path[segment - 1]).normalized();
-        Place(k == body ? marks_.back() : marks_[k], centre, direction, material);
+        if (centre.x < nearest) break;
+        const Mark& mark = next == 0 ? marks_.back() : marks_[next - 1];
+        Place(mark, centre, (path[segment] - path[segment - 1]).normalized(), material);
+        if (!eye || Seen(eye->transform().position(), mark.transform->position())) {
+            ++next;
+        } else {
+            mark.renderer->SetEnabled(false);
+        }
     }
+    for (; next <= body; ++next) (next == 0 ? marks_.back() : marks_[next - 1]).renderer->SetEnabled(false);
+}
+
+bool AimGuide::Seen(engine::Vector3 eye, engine::Vector3 mark) const {
+    // The ball counts as well as the catapult's solid parts: it hides what lies behind it.
+    std::optional<engine::SurfaceHit> blocked = scene().physics().FirstSolidHit(eye, mark);
+    return !blocked || engine::Vector3::Distance(blocked->point, mark) < kSightSlack;
 }
 
 void AimGuide::Place(const Mark& mark, engine::Vector3 centre, engine::Vector3 direction,
@@ -149,8 +147,10 @@ void AimGuide::Place(const Mark& mark, engine::Vector3 centre, engine::Vector3 d
         mark.transform->SetPosition(surface->point + surface->normal * lift);
         mark.transform->SetRotation(Lying(surface->normal, direction));
     } else {
+        // Level under the ball in flight, so that every mark points the same way on the screen;
+        // its height and its shadow tell the flight.
         mark.transform->SetPosition(centre - engine::Vector3::up() * radius);
-        mark.transform->SetRotation(Lying(UpAcross(direction), direction));
+        mark.transform->SetRotation(Lying(engine::Vector3::up(), direction));
     }
     if (material) mark.renderer->material = material;
     mark.renderer->SetEnabled(true);
@@ -173,25 +173,6 @@ void AimGuide::ShowPower(float force) {
     engine::Transform& notch = power_.limit->transform();
     const float share = std::clamp(*limit / strongestForce, 0.0f, 1.0f);
     notch.SetLocalPosition({(share - 0.5f) * power_.width, notch.localPosition().y, 0});
-}
-
-float AimGuide::FirstSeen(engine::Vector3 catapult, engine::Vector3 direction) const {
-    const engine::Camera* eye = engine::DrawingCamera(scene());
-    if (!eye) return startAhead;
-    const engine::Vector3 from = eye->transform().position();
-    constexpr float kStep = 1.25f;
-    for (float along = startAhead; along < kFarthestStart; along += kStep) {
-        const engine::Vector3 over = catapult + direction * along;
-        std::optional<engine::SurfaceHit> surface = scene().physics().FirstStaticHit(
-            over + engine::Vector3::up() * kRayAbove, over - engine::Vector3::up() * kRayBelow);
-        // The catapult's own ramps and stand are not the track.
-        if (!surface || PartOf(surface->object, *catapult_)) continue;
-        engine::Vector3 mark = surface->point + surface->normal * kSeenAbove;
-        // The ball counts as well as the catapult's solid parts: it hides what lies behind it.
-        std::optional<engine::SurfaceHit> blocked = scene().physics().FirstSolidHit(from, mark);
-        if (!blocked || engine::Vector3::Distance(blocked->point, mark) < kSightSlack) return along;
-    }
-    return startAhead;
 }
 
 }  // namespace Graniteworks

@@ -35,8 +35,9 @@ class Controls;
 class AimGuide : public engine::Component {
 public:
     // Scene-set.
-    float startAhead = 2.5f;      // the guide begins at least this far along +x from the catapult
+    float startAhead = 2.5f;      // no mark nearer the catapult along +x: the ball is still in the bucket
     float lift = 0.04f;           // above the surface, so that the marks never flicker into it
+    float spacing = 1.2f;         // between marks, at least: a long path spreads them wider
     float strongestForce = 40;    // the power bar's full scale, and the strongest shot searched
     float firmShare = 0.6f;       // of the "TOO STRONG!" force, where a shot turns from weak to firm
     const engine::Material* weakMaterial = nullptr;
@@ -89,7 +90,7 @@ private:
     void Lay();
     void ShowPower(float force);
     const engine::Material* PowerMaterial(float force) const;
-    float FirstSeen(engine::Vector3 catapult, engine::Vector3 direction) const;
+    bool Seen(engine::Vector3 eye, engine::Vector3 mark) const;
     void Place(const Mark& mark, engine::Vector3 centre, engine::Vector3 direction,
                const engine::Material* material);
 
@@ -99,7 +100,6 @@ private:
     std::vector<Mark> marks_;
     PowerBar power_;
     bool shown_ = false;
-    float start_ = 0;  // where this drag's guide begins, from the catapult
     std::optional<float> front_;
     std::optional<engine::Vector3> laidFor_;  // the impulse the marks show
     engine::GhostFlight flight_;

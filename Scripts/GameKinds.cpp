@@ -96,6 +96,7 @@ void RegisterGameKinds(ComponentRegistry& r) {
     r.Register<AimGuide>("AimGuide")
         .Field("startAhead", &AimGuide::startAhead)
         .Field("lift", &AimGuide::lift)
+        .Field("spacing", &AimGuide::spacing)
         .Field("strongestForce", &AimGuide::strongestForce)
         .Field("firmShare", &AimGuide::firmShare)
         .Field("weakMaterial", &AimGuide::weakMaterial)
