@@ -38,8 +38,7 @@ DebugLog& PhysicsWorld::Impl::log() {
     return scene_.log();
 }
 
-void PhysicsWorld::Impl::Restart() {
-    MakeWaiting();
+void PhysicsWorld::Impl::RestartNow() {
     const btVector3 gravity = world_.getGravity();
     for (auto& body : bodies_) body.Detach();
     // The Bullet parts are made again in their own storage, so the bodies' references to the world
@@ -94,6 +93,10 @@ void PhysicsWorld::Impl::MakeWaiting() {
 void PhysicsWorld::Impl::Step(float seconds) {
     MakeWaiting();
     for (auto& body : bodies_) body.FollowTransform();
+    if (restartDue_) {
+        restartDue_ = false;
+        RestartNow();
+    }
     world_.StepExactly(seconds, physics::SubstepsOf(seconds));
 
     std::vector<physics::Sweep> sweeps;

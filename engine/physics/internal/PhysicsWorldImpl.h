@@ -30,8 +30,9 @@ struct PhysicsWorld::Impl {
     // Makes every part that waits.
     void MakeWaiting();
     void Step(float seconds);
-    // See PhysicsWorld::Restart.
-    void Restart();
+    // See PhysicsWorld::Restart: done as the next step begins, once the bodies have taken their
+    // objects' poses.
+    void Restart() { restartDue_ = true; }
     btDiscreteDynamicsWorld& world() { return world_; }
     DebugLog& log();
     // Every object's part, made now if it was waiting, in the order the world meets them.
@@ -46,6 +47,7 @@ private:
     // Rebuilds the entry's part leaving out `leaving`, and forgets the entry when nothing is left.
     void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
+    void RestartNow();
 
     Scene& scene_;
     std::optional<physics::BulletParts> bullet_{std::in_place};
@@ -56,6 +58,7 @@ private:
     std::unordered_map<const GameObject*, std::list<physics::ObjectBody>::iterator> byObject_;
     // In the order they were changed; an object may have left since.
     std::vector<const GameObject*> waiting_;
+    bool restartDue_ = false;
 };
 
 }  // namespace engine
