@@ -56,7 +56,8 @@ void AimGuide::Start() {
     power_.fill = NamedImage(s, "AimPowerFill");
     power_.limit = NamedImage(s, "AimPowerLimit");
     if (power_.bar)
-        if (auto* rect = power_.bar->gameObject().GetComponent<engine::RectTransform>()) power_.width = rect->width;
+        if (auto* rect = power_.bar->gameObject().GetComponent<engine::RectTransform>())
+            power_.width = rect->width;
     Show(false);
 }
 
@@ -141,8 +142,8 @@ bool AimGuide::Seen(engine::Vector3 eye, engine::Vector3 mark) const {
 void AimGuide::Place(const Mark& mark, engine::Vector3 centre, engine::Vector3 direction,
                      const engine::Material* material) {
     const float radius = flight_.radius;
-    std::optional<engine::SurfaceHit> surface = scene().physics().FirstStaticHit(
-        centre, centre - engine::Vector3::up() * (radius + kRollingGap));
+    std::optional<engine::SurfaceHit> surface =
+        scene().physics().FirstStaticHit(centre, centre - engine::Vector3::up() * (radius + kRollingGap));
     if (surface) {
         mark.transform->SetPosition(surface->point + surface->normal * lift);
         mark.transform->SetRotation(Lying(surface->normal, direction));

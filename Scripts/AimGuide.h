@@ -35,11 +35,11 @@ class Controls;
 class AimGuide : public engine::Component {
 public:
     // Scene-set.
-    float startAhead = 2.5f;      // no mark nearer the catapult along +x: the ball is still in the bucket
-    float lift = 0.04f;           // above the surface, so that the marks never flicker into it
-    float spacing = 1.2f;         // between marks, at least: a long path spreads them wider
-    float strongestForce = 40;    // the power bar's full scale, and the strongest shot searched
-    float firmShare = 0.6f;       // of the "TOO STRONG!" force, where a shot turns from weak to firm
+    float startAhead = 2.5f;    // no mark nearer the catapult along +x: the ball is still in the bucket
+    float lift = 0.04f;         // above the surface, so that the marks never flicker into it
+    float spacing = 1.2f;       // between marks, at least: a long path spreads them wider
+    float strongestForce = 40;  // the power bar's full scale, and the strongest shot searched
+    float firmShare = 0.6f;     // of the "TOO STRONG!" force, where a shot turns from weak to firm
     const engine::Material* weakMaterial = nullptr;
     const engine::Material* mediumMaterial = nullptr;
     const engine::Material* strongMaterial = nullptr;

@@ -12,7 +12,8 @@ std::vector<float> Spread(float first, float last, int count) {
     std::vector<float> values;
     for (int i = 0; i < count; ++i)
         values.push_back(count == 1 ? first
-                                    : first + (last - first) * static_cast<float>(i) / static_cast<float>(count - 1));
+                                    : first + (last - first) * static_cast<float>(i) /
+                                                  static_cast<float>(count - 1));
     return values;
 }
 

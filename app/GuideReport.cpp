@@ -31,7 +31,8 @@ nlohmann::ordered_json GuideOnScreen(engine::Scene& scene) {
             {"tooStrongFrom", OrNull(guide->tooStrongForce())}};
 }
 
-GuideWatch::GuideWatch(engine::Scene& scene) : scene_(scene), front_(Graniteworks::AimGuide::WallFront(scene)) {}
+GuideWatch::GuideWatch(engine::Scene& scene)
+    : scene_(scene), front_(Graniteworks::AimGuide::WallFront(scene)) {}
 
 void GuideWatch::AfterFrame() {
     engine::GameObject* internal = scene_.FindWithTag("Internal");

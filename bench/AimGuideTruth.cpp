@@ -69,7 +69,8 @@ void BM_GuideGrid(benchmark::State& state) {
         probe.Begin();
         auto* counts = probe.scene().FindWithTag("Internal")->GetComponent<Graniteworks::ResourceManager>();
         for (int s = 1; s <= counts->maxStgCount; ++s) request.stages.push_back(s);
-        for (float level : Spread(1, static_cast<float>(counts->maxLvlCount), static_cast<int>(state.range(0))))
+        for (float level :
+             Spread(1, static_cast<float>(counts->maxLvlCount), static_cast<int>(state.range(0))))
             request.levels.push_back(static_cast<int>(level + 0.5f));
     }
     request.pulls = Spread(0, 720, static_cast<int>(state.range(1)));
@@ -85,7 +86,8 @@ void BM_GuideGrid(benchmark::State& state) {
     state.counters["beyond_allowed"] = r.beyondAllowed;
     state.counters["misjudged"] = r.misjudged;
     for (const AttemptResult& a : r.results)
-        if (a.guide.actual && (!a.guide.predicted || std::fabs(*a.guide.predicted - *a.guide.actual) > request.allowed))
+        if (a.guide.actual &&
+            (!a.guide.predicted || std::fabs(*a.guide.predicted - *a.guide.actual) > request.allowed))
             std::printf("beyond: %s\n", a.ToJson().c_str());
 }
 BENCHMARK(BM_GuideGrid)->Args({10, 10, 9})->Unit(benchmark::kSecond)->Iterations(1);

@@ -50,7 +50,8 @@ bool Within(const GameObject& o, const Transform* part) {
 btTransform StartPose(const physics::ObjectBody& part, const GhostShot& shot) {
     if (!shot.swinging || !Within(part.object(), shot.swinging)) return part.PoseAtNextStep();
     const Transform* above = shot.swinging->parent();
-    const Quaternion local = (above ? above->rotation().Inverse() * shot.restRotation : shot.restRotation).normalized();
+    const Quaternion local =
+        (above ? above->rotation().Inverse() * shot.restRotation : shot.restRotation).normalized();
     const Placement at = PlacedWith(part.object().transform(), *shot.swinging, local);
     return part.BodyPoseFor(btTransform(ToBullet(at.rotation), ToBullet(at.position)));
 }
@@ -85,8 +86,8 @@ std::unique_ptr<btRigidBody> DynamicCopy(btRigidBody& real, float mass, const bt
     btVector3 inertia(mass, mass, mass);
     btCollisionShape* shape = real.getCollisionShape();
     if (shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE) shape->calculateLocalInertia(mass, inertia);
-    auto copy =
-        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+    auto copy = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     copy->setCollisionFlags(real.getCollisionFlags());
     copy->setFlags(real.getFlags());
     Place(*copy, pose);
@@ -124,7 +125,8 @@ struct GoalVolumes {
 
     GoalVolumes(const GameObject* goal, DebugLog& log) {
         if (!goal) return;
-        const btTransform pose(ToBullet(goal->transform().rotation()), ToBullet(goal->transform().position()));
+        const btTransform pose(ToBullet(goal->transform().rotation()),
+                               ToBullet(goal->transform().position()));
         bool first = true;
         for (const Collider* c : goal->GetComponents<Collider>()) {
             if (!c->enabled() || !c->isTrigger()) continue;

@@ -107,7 +107,8 @@ TEST(AimGuide, ShowsWhileTheFingerIsDownAndTheBallCrossesTheWallsFrontWhereItSai
         run.Aim(c.pull, c.side);
         ASSERT_TRUE(run.guide->shown());
         ASSERT_TRUE(run.guide->predictedZ().has_value()) << c.pull << " " << c.side;
-        EXPECT_NEAR(run.Head().position().x, kWallFront, 1e-3f) << "the head is where the ball meets the wall";
+        EXPECT_NEAR(run.Head().position().x, kWallFront, 1e-3f)
+            << "the head is where the ball meets the wall";
         // Bullet's rays meet a box within a few hundredths of its face.
         EXPECT_NEAR(run.Head().position().y, run.guide->lift, 0.03f) << "rolling on the ground";
         EXPECT_GE(run.MarksShown(), 3);
