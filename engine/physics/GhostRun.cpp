@@ -229,9 +229,12 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
     GoalVolumes goal(shot.goal, scenePhysics.impl().log());
     bool goalDecided = goal.empty();
 
-    const float substep = fixedStep / static_cast<float>(physics::SubstepsOf(fixedStep));
-    const int longest = static_cast<int>(shot.longest / substep);
-    const int sampleEvery = std::max(1, static_cast<int>(shot.sampleEvery / substep + 0.5f));
+    // Whole steps of the scene's world, each its sub-steps: the same motion as sub-step by sub-step,
+    // for a third less of Bullet's bookkeeping over every body, and the goal looked at after each
+    // step as the scene's triggers are.
+    const int substeps = physics::SubstepsOf(fixedStep);
+    const int longest = static_cast<int>(shot.longest / fixedStep);
+    const int sampleEvery = std::max(1, static_cast<int>(shot.sampleEvery / fixedStep + 0.5f));
     auto position = [&] { return FromBullet((ball->getWorldTransform() * objectFromBody).getOrigin()); };
     Vector3 last = position();
     flight.path.push_back(last);
@@ -240,9 +243,9 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
     const float beyond = std::max(shot.frontX, goal.empty() ? shot.frontX : goal.high.x()) + flight.radius;
     bool turnedBack = false;
     for (int i = 1; i <= longest; ++i) {
-        bullet.world.StepExactly(substep, 1);
+        bullet.world.StepExactly(fixedStep, substeps);
         const Vector3 now = position();
-        flight.substeps = i;
+        flight.substeps = i * substeps;
         if (!flight.crossing && last.x < shot.frontX && now.x >= shot.frontX) {
             const float share = (shot.frontX - last.x) / (now.x - last.x);
             flight.crossing = last + (now - last) * share;
@@ -257,7 +260,7 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
         if (done || i % sampleEvery == 0 || i == longest) flight.path.push_back(now);
         if (done) break;
     }
-    flight.seconds = static_cast<float>(flight.substeps) * substep;
+    flight.seconds = static_cast<float>(flight.substeps / substeps) * fixedStep;
     return flight;
 }
 
