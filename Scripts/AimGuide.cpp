@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Controls.h"
+#include "PlayerManager.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
@@ -62,25 +63,52 @@ void AimGuide::Start() {
 }
 
 void AimGuide::LateUpdate() {
-    if (!controls_ || !catapult_ || marks_.empty() || !controls_->mouseClicked) {
+    if (!controls_ || !catapult_ || marks_.empty()) return;
+    int budget = std::max(1, stepsPerFrame);
+    if (controls_->mouseClicked) {
+        const engine::Vector3 aim = ImpulseOf(controls_->rotationX, controls_->rotationY);
+        if (!dragging_) {
+            // Looked for once a drag: the wall stands still while it is aimed at.
+            front_ = WallFront(scene());
+            laidFor_.reset();
+            aimRun_.reset();
+            Show(true);
+        }
+        dragging_ = true;
+        lastAim_ = aim;
+        // A finger held still changes nothing: an aim is flown once, after the one before it.
+        if (front_ && !aimRun_ && laidFor_ != aim) {
+            aimRun_ = Flight(aim, *front_);
+            aimRunFor_ = aim;
+        }
+        if (FlyAim(budget)) Lay();
+        ShowPower(aim.x);
+    } else {
         if (shown_) Show(false);
-        return;
+        // Released, the swing under way or (after a tap) the ball launched already.
+        const bool released =
+            controls_->resetKausas || (controls_->pManager && controls_->pManager->ballDroped);
+        if (dragging_ && released && front_ && laidFor_ != lastAim_ && (!aimRun_ || aimRunFor_ != lastAim_)) {
+            // The launch's own aim is flown, from the world as the launch leaves it.
+            aimRun_ = Flight(lastAim_, *front_);
+            aimRunFor_ = lastAim_;
+        } else if (dragging_ && !released) {
+            aimRun_.reset();  // the aim was dropped without a launch
+        }
+        dragging_ = false;
+        FlyAim(budget);
     }
-    const engine::Vector3 impulse = ImpulseOf(controls_->rotationX, controls_->rotationY);
-    if (!shown_) {
-        // Looked for once a drag: the wall stands still while it is aimed at.
-        front_ = WallFront(scene());
-        laidFor_.reset();
-    }
-    if (!front_) return;
-    // A finger held still changes nothing: the flight is flown again only for a new aim.
-    if (laidFor_ != impulse) {
-        flight_ = Fly(impulse);
-        laidFor_ = impulse;
-        if (!shown_) Show(true);
-        Lay();
-    }
-    ShowPower(impulse.x);
+    if (controls_->isPlaying) Search(budget);
+}
+
+bool AimGuide::FlyAim(int& budget) {
+    if (!aimRun_) return false;
+    budget -= aimRun_->Fly(budget);
+    if (!aimRun_->done()) return false;
+    flight_ = aimRun_->flight();
+    laidFor_ = aimRunFor_;
+    aimRun_.reset();
+    return true;
 }
 
 void AimGuide::Show(bool shown) {
@@ -106,7 +134,7 @@ void AimGuide::Lay() {
     std::vector<float> along(path.size(), 0);
     for (std::size_t i = 1; i < path.size(); ++i)
         along[i] = along[i - 1] + engine::Vector3::Distance(path[i - 1], path[i]);
-    const engine::Material* material = PowerMaterial(ImpulseOf(controls_->rotationX, controls_->rotationY).x);
+    const engine::Material* material = PowerMaterial(laidFor_ ? laidFor_->x : 0);
     const engine::Camera* eye = engine::DrawingCamera(scene());
     const float nearest = catapult_->position().x + startAhead;
     // The marks go back from the head, where the ball meets the wall, `spacing` apart, or wider
@@ -166,7 +194,9 @@ const engine::Material* AimGuide::PowerMaterial(float force) const {
 void AimGuide::ShowPower(float force) {
     if (!power_.fill || strongestForce <= 0) return;
     power_.fill->fillAmount = std::clamp(force / strongestForce, 0.0f, 1.0f);
-    if (const engine::Material* material = PowerMaterial(force)) power_.fill->color = material->color;
+    // In the marks' colour, which comes with their flight.
+    if (const engine::Material* material = PowerMaterial(laidFor_ ? laidFor_->x : force))
+        power_.fill->color = material->color;
     if (!power_.limit) return;
     const std::optional<float> limit = tooStrongForce();
     power_.limit->SetEnabled(limit.has_value());

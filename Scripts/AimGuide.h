@@ -6,11 +6,16 @@
 // would launch it: the impulse the release turns the angles into, from the bucket back at rest.
 // The marks' colour and the power bar tell how hard: weak, firm, and too strong once the ghost no
 // longer reaches the finish zone; the bar's notch is the pull where "TOO STRONG!" begins for a
-// straight shot, found by ghost flights once per wall, one flight a frame while aiming.
-// It only reads: no force, angle or bucket changes here. It hides at the release.
+// straight shot, found by ghost flights once per wall while the attempt is aimed.
+// The flights share a budget of steps a frame, so a frame never flies a whole one: a new aim is
+// flown once the flight before it has finished, and the marks follow a finger that moves on a few
+// frames behind. The aim the release launches is flown to its end even after the release, so that
+// what the guide says of it is there. It only reads: no force, angle or bucket changes here. It
+// hides at the release.
 // The marks are the children of its object, each with a MeshRenderer; the last is the head. The
 // power bar is optional scene content: the images "AimPowerBar", "AimPowerFill" (filled by the
 // force) and "AimPowerLimit" (the notch, a child of the bar).
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,14 +45,13 @@ public:
     float spacing = 1.2f;       // between marks, at least: a long path spreads them wider
     float strongestForce = 40;  // the power bar's full scale, and the strongest shot searched
     float firmShare = 0.6f;     // of the "TOO STRONG!" force, where a shot turns from weak to firm
+    int stepsPerFrame = 50;     // physics steps of ghost flights a frame, all flights together
     const engine::Material* weakMaterial = nullptr;
     const engine::Material* mediumMaterial = nullptr;
     const engine::Material* strongMaterial = nullptr;
 
     void Start() override;
-    // The "TOO STRONG!" search, one ghost flight a frame while an attempt is aimed.
-    void Update() override;
-    // The guide for the angles this frame's drag left.
+    // The guide for the angles this frame's drag left, then the "TOO STRONG!" search.
     void LateUpdate() override;
 
     // The launch impulse (x, 0, z) in scene axes that releasing now would give, from the pull and
@@ -58,16 +62,18 @@ public:
     static std::optional<float> WallFront(engine::Scene& scene);
 
     bool shown() const { return shown_; }
-    // The flight the guide shows now, or showed last.
+    // The last flight flown to its end, and the launch impulse it was flown for (nothing before the
+    // first of an attempt's drags).
     const engine::GhostFlight& flight() const { return flight_; }
-    // Where across the track (world z) the guide says the ball's centre crosses the wall's front;
-    // nothing when it does not get there (or no guide was shown yet).
+    std::optional<engine::Vector3> flownFor() const { return laidFor_; }
+    // Where across the track (world z) that flight crosses the wall's front; nothing when it does
+    // not get there.
     std::optional<float> predictedZ() const;
     // The forward force from which a straight shot no longer reaches the finish zone, once searched;
     // nothing while searching, or when even `strongestForce` reaches it.
     std::optional<float> tooStrongForce() const { return searchDone_ ? tooStrong_ : std::nullopt; }
-    // The shot shown now would not reach the finish zone.
-    bool tooStrongNow() const { return shown_ && goal_ && !flight_.enteredGoal; }
+    // That flight does not reach the finish zone.
+    bool tooStrongNow() const { return laidFor_ && goal_ && !flight_.enteredGoal; }
 
 private:
     struct Mark {
@@ -82,9 +88,12 @@ private:
     };
 
     // AimGuideForecast.cpp: the ghost flights.
-    engine::GhostFlight Fly(engine::Vector3 impulse) const;
+    std::unique_ptr<engine::GhostRun> Flight(engine::Vector3 impulse, float frontX) const;
+    // Flies the aim's flight on within the budget; true when it has just finished.
+    bool FlyAim(int& budget);
     bool SearchKeyChanged();
-    void SearchStep();
+    void Search(int& budget);
+    void SearchAnswer(bool reachesFinish);
     // AimGuide.cpp: the marks and the bar.
     void Show(bool shown);
     void Lay();
@@ -103,6 +112,10 @@ private:
     std::optional<float> front_;
     std::optional<engine::Vector3> laidFor_;  // the impulse the marks show
     engine::GhostFlight flight_;
+    std::unique_ptr<engine::GhostRun> aimRun_;  // the flight being flown for an aim, and that aim
+    engine::Vector3 aimRunFor_;
+    bool dragging_ = false;
+    engine::Vector3 lastAim_;  // of the drag's last frame, which the release launches
 
     // The search: the weakest failing force lies in (searchLow_, searchHigh_].
     // What the search depends on: the ball, the catapult's spot, the wall, the finish zone (which
@@ -116,6 +129,7 @@ private:
     };
     std::optional<SearchKey> searchKey_;
     bool searchDone_ = false;
+    std::unique_ptr<engine::GhostRun> searchRun_;
     int scanned_ = 0;
     float searchLow_ = 0, searchHigh_ = 0;
     std::optional<float> tooStrong_;

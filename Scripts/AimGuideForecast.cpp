@@ -58,7 +58,7 @@ std::optional<float> AimGuide::predictedZ() const {
     return flight_.crossing->z;
 }
 
-engine::GhostFlight AimGuide::Fly(engine::Vector3 impulse) const {
+std::unique_ptr<engine::GhostRun> AimGuide::Flight(engine::Vector3 impulse, float frontX) const {
     engine::Scene& s = scene();
     engine::GhostShot shot;
     shot.ball = s.FindWithTag("Player");
@@ -66,36 +66,47 @@ engine::GhostFlight AimGuide::Fly(engine::Vector3 impulse) const {
     // The launch comes at the end of the release swing, which then puts the bucket back at rest.
     shot.swinging = controls_->kausas;
     shot.restRotation = controls_->kausasRotationInit;
-    shot.frontX = front_.value_or(0);
+    shot.frontX = frontX;
     shot.goal = goal_;
     if (controls_->pManager) shot.longest = controls_->pManager->ballDropedTime;
-    return engine::FlyGhost(s.physics(), shot, s.time().fixedDeltaTime());
+    return std::make_unique<engine::GhostRun>(s.physics(), shot, s.time().fixedDeltaTime());
 }
 
 bool AimGuide::SearchKeyChanged() {
+    const std::optional<float> front = WallFront(scene());
     const auto* zone = goal_->GetComponent<engine::BoxCollider>();
-    const SearchKey key{scene().FindWithTag("Player"), catapult_->position(), front_.value_or(0),
+    const SearchKey key{scene().FindWithTag("Player"), catapult_->position(), front.value_or(0),
                         goal_->transform().position(), zone ? zone->size() : engine::Vector3{}};
     if (searchKey_ == key) return false;
     searchKey_ = key;
-    searchDone_ = false;
+    searchDone_ = !front;  // no wall, nothing to look for
+    searchRun_.reset();
     scanned_ = 0;
     tooStrong_.reset();
     return true;
 }
 
-void AimGuide::Update() {
-    if (!controls_ || !catapult_ || !goal_ || !controls_->isPlaying) return;
-    front_ = WallFront(scene());
-    if (!front_) return;
+void AimGuide::Search(int& budget) {
+    if (!goal_ || !catapult_) return;
     SearchKeyChanged();
-    if (!searchDone_) SearchStep();
+    while (!searchDone_ && budget > 0) {
+        if (!searchRun_) {
+            const float force = scanned_ < kScanShots ? ScannedForce(strongestForce, scanned_)
+                                                      : (searchLow_ + searchHigh_) * 0.5f;
+            searchRun_ = Flight({force, 0, 0}, searchKey_->front);
+        }
+        budget -= searchRun_->Fly(budget);
+        if (!searchRun_->done()) return;
+        const bool reaches = searchRun_->flight().enteredGoal;
+        searchRun_.reset();
+        SearchAnswer(reaches);
+    }
 }
 
-void AimGuide::SearchStep() {
+void AimGuide::SearchAnswer(bool reachesFinish) {
     if (scanned_ < kScanShots) {
         const float force = ScannedForce(strongestForce, scanned_);
-        if (Fly({force, 0, 0}).enteredGoal) {
+        if (reachesFinish) {
             if (++scanned_ == kScanShots) searchDone_ = true;  // even the strongest reaches it
         } else if (scanned_ == 0) {
             tooStrong_ = force;
@@ -107,8 +118,7 @@ void AimGuide::SearchStep() {
         }
         return;
     }
-    const float middle = (searchLow_ + searchHigh_) * 0.5f;
-    (Fly({middle, 0, 0}).enteredGoal ? searchLow_ : searchHigh_) = middle;
+    ((reachesFinish ? searchLow_ : searchHigh_)) = (searchLow_ + searchHigh_) * 0.5f;
     if (++scanned_ == kScanShots + kHalvings) {
         tooStrong_ = searchHigh_;
         searchDone_ = true;

@@ -21,12 +21,11 @@ nlohmann::ordered_json GuideCheckJson(const GuideCheck& check) {
 }
 
 nlohmann::ordered_json GuideOnScreen(engine::Scene& scene) {
-    engine::GameObject* internal = scene.FindWithTag("Internal");
-    auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
     Graniteworks::AimGuide* guide = Guide(scene);
-    if (!guide || !controls || !guide->shown()) return nullptr;
+    if (!guide || !guide->shown()) return nullptr;
+    const std::optional<engine::Vector3> flown = guide->flownFor();
     return {{"predicted", OrNull(guide->predictedZ())},
-            {"force", Graniteworks::AimGuide::ImpulseOf(controls->rotationX, controls->rotationY).x},
+            {"force", OrNull(flown ? std::optional<float>(flown->x) : std::nullopt)},
             {"tooStrong", guide->tooStrongNow()},
             {"tooStrongFrom", OrNull(guide->tooStrongForce())}};
 }
@@ -39,8 +38,15 @@ void GuideWatch::AfterFrame() {
     auto* controls = internal ? internal->GetComponent<Graniteworks::Controls>() : nullptr;
     auto* run = internal ? internal->GetComponent<Graniteworks::PlayerManager>() : nullptr;
     Graniteworks::AimGuide* guide = Guide(scene_);
-    // The last frame of the drag is the one the release launches from.
-    if (controls && controls->mouseClicked && guide && guide->shown()) {
+    // The aim of the drag's last frame is the one the release launches; the guide's word on it
+    // comes once it has flown it, which may be a few frames after the release.
+    if (controls && controls->mouseClicked) {
+        const engine::Vector3 aim =
+            Graniteworks::AimGuide::ImpulseOf(controls->rotationX, controls->rotationY);
+        if (aim != released_) check_ = {std::nullopt, check_.actual, false};
+        released_ = aim;
+    }
+    if (guide && released_ && guide->flownFor() == released_) {
         check_.predicted = guide->predictedZ();
         check_.saidTooStrong = guide->tooStrongNow();
     }

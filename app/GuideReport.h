@@ -1,7 +1,7 @@
 #pragma once
 // What the aim guide says, as `run` and `show` report it. In one attempt: where across the track
-// (world z) the guide said at the release that the ball's centre would cross the front of the
-// wall, and where it first did; each nothing when it never got there.
+// (world z) the guide said of the aim the release launched that the ball's centre would cross the
+// front of the wall, and where it first did; each nothing when it never got there.
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -28,13 +28,15 @@ private:
     engine::Scene& scene_;
     std::optional<float> front_;
     std::optional<engine::Vector3> last_;
+    std::optional<engine::Vector3> released_;
     GuideCheck check_;
 };
 
 // {"predicted": z, "actual": z}, null for nothing.
 nlohmann::ordered_json GuideCheckJson(const GuideCheck& check);
 
-// While a drag is in progress: {"predicted": z or null, "force": the forward force, "tooStrong":
-// whether the shot would miss the finish zone, "tooStrongFrom": the force where a straight shot
-// starts to, or null}; null when the guide is not shown.
+// While a drag is in progress: {"predicted": z or null, "force": the forward force of the aim the
+// guide last flew (a finger that moves is followed a few frames behind), "tooStrong": whether that
+// shot misses the finish zone, "tooStrongFrom": the force where a straight shot starts to, or
+// null}; null when the guide is not shown.
 nlohmann::ordered_json GuideOnScreen(engine::Scene& scene);

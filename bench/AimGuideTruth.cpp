@@ -1,7 +1,8 @@
-// The aim guide: what one recomputation of it costs while the finger moves (a ghost flight of the
-// ball to the wall's front and the marks laid along it), and the whole grid of drags that holds it
-// to its word, reported as counters: the worst gap between where the guide said the ball would
-// cross the wall's front and where it did, over the drags that reached it.
+// The aim guide: what a whole ghost flight of a shot to the wall's front costs, what the guide's
+// work in a frame costs while the finger moves (its flights fly a budget of steps a frame), and the
+// whole grid of drags that holds it to its word, reported as counters: the worst gap between where
+// the guide said the ball would cross the wall's front and where it did, over the drags that
+// reached it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "ResourceManager.h"
 #include "app/GameSession.h"
 #include "app/GuideGrid.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/GhostRun.h"
 
 namespace {
 
@@ -24,35 +27,73 @@ SessionOptions Options() {
     return options;
 }
 
-// Arguments: stage, level, pull in pixels down the screen.
-void BM_GuideRecompute(benchmark::State& state) {
-    GameSession session(Options(), false);
-    session.Begin();
-    AttemptSpec plan;
-    plan.stage = static_cast<int>(state.range(0));
-    plan.level = static_cast<int>(state.range(1));
-    plan.dragDown = static_cast<float>(state.range(2));
-    plan.dragFrames = 600;  // the finger is still down when the timing starts
-    if (std::string why = StartAttempt(session, plan); !why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
+// The shipped scene aimed at a wall with the finger still down after a pull of `pull` pixels.
+struct Aiming {
+    GameSession session{Options(), false};
+    Graniteworks::Controls* controls = nullptr;
+    Graniteworks::AimGuide* guide = nullptr;
+
+    Aiming(int stage, int level, float pull, benchmark::State& state) {
+        session.Begin();
+        AttemptSpec plan;
+        plan.stage = stage;
+        plan.level = level;
+        plan.dragDown = pull;
+        plan.dragFrames = 600;  // the finger is still down when the timing starts
+        if (std::string why = StartAttempt(session, plan); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        session.RunFrames(300);
+        engine::Scene& scene = session.scene();
+        controls = scene.FindWithTag("Internal")->GetComponent<Graniteworks::Controls>();
+        guide = scene.Find("AimGuide")->GetComponent<Graniteworks::AimGuide>();
     }
-    session.RunFrames(300);
-    engine::Scene& scene = session.scene();
-    auto& controls = *scene.FindWithTag("Internal")->GetComponent<Graniteworks::Controls>();
-    auto& guide = *scene.Find("AimGuide")->GetComponent<Graniteworks::AimGuide>();
-    float substeps = 0;
+};
+
+// One whole ghost flight of the shot aimed now, to the wall's front (what a frame would cost if
+// the guide flew a new aim in one). Arguments: stage, level, pull in pixels down the screen.
+void BM_GhostFlight(benchmark::State& state) {
+    Aiming aiming(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                  static_cast<float>(state.range(2)), state);
+    if (!aiming.guide) return;
+    const auto* front = aiming.guide->flight().crossing ? &*aiming.guide->flight().crossing : nullptr;
+    engine::Scene& scene = aiming.session.scene();
+    engine::GhostShot shot;
+    shot.ball = scene.FindWithTag("Player");
+    shot.impulse = *aiming.guide->flownFor();
+    shot.swinging = aiming.controls->kausas;
+    shot.restRotation = aiming.controls->kausasRotationInit;
+    shot.frontX = front ? front->x : 40;
+    shot.goal = scene.Find("FinishZone");
+    int substeps = 0;
+    for (auto _ : state) {
+        engine::GhostRun run(scene.physics(), shot, scene.time().fixedDeltaTime());
+        run.Fly(1000);
+        substeps = run.flight().substeps;
+    }
+    state.counters["substeps"] = substeps;
+}
+BENCHMARK(BM_GhostFlight)
+    ->Args({1, 1, 0})
+    ->Args({1, 55, 300})
+    ->Args({2, 55, 500})
+    ->Args({3, 99, 720})
+    ->Unit(benchmark::kMillisecond);
+
+// The guide's work in a frame while the finger moves a pixel a frame: what the flights' budget of
+// steps a frame costs, and the marks laid when one ends. Arguments as above.
+void BM_GuideFrame(benchmark::State& state) {
+    Aiming aiming(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                  static_cast<float>(state.range(2)), state);
+    if (!aiming.guide) return;
     int i = 0;
     for (auto _ : state) {
-        // A finger moving one pixel a frame, back and forth: every frame a new aim.
-        controls.rotationY = (i++ % 2) ? 0.02f : -0.02f;
-        guide.LateUpdate();
-        substeps += static_cast<float>(guide.flight().substeps);
+        aiming.controls->rotationY = (i++ % 2) ? 0.02f : -0.02f;
+        aiming.guide->LateUpdate();
     }
-    state.counters["substeps_per_flight"] = substeps / static_cast<float>(state.iterations());
-    state.counters["crosses_wall"] = guide.predictedZ() ? 1 : 0;
 }
-BENCHMARK(BM_GuideRecompute)
+BENCHMARK(BM_GuideFrame)
     ->Args({1, 1, 0})
     ->Args({1, 55, 300})
     ->Args({2, 55, 500})

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -175,15 +176,34 @@ bool Inside(btCollisionWorld& world, btCollisionObject& ball, GoalVolumes& goal)
 
 }  // namespace
 
-GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixedStep) {
+struct GhostRun::Impl {
+    // Declared first, so that the copies leave the world before it goes.
+    physics::BulletParts bullet{kGhostPool};
+    struct Copy {
+        std::shared_ptr<const physics::BodyShape> shape;  // the scene's, kept while the copy flies
+        std::unique_ptr<btRigidBody> body;
+    };
+    std::list<Copy> copies;
+    std::optional<GoalVolumes> goal;
+    btRigidBody* ball = nullptr;
+    btTransform objectFromBody = btTransform::getIdentity();
+    GhostShot shot;
+    float fixedStep = 0;
+    int substeps = 1, steps = 0, longest = 0, sampleEvery = 1;
+    float beyond = 0;
+    Vector3 last;
+    bool goalDecided = false, turnedBack = false, done = false;
     GhostFlight flight;
-    auto* rigidbody = shot.ball ? shot.ball->GetComponent<Rigidbody>() : nullptr;
-    physics::ObjectBody* ballBody = rigidbody ? scenePhysics.impl().Find(*shot.ball) : nullptr;
-    if (!ballBody || !ballBody->dynamicBody()) return flight;
 
-    physics::BulletParts bullet(kGhostPool);
-    bullet.Configure(scenePhysics.impl().world().getGravity());
+    ~Impl() {
+        for (Copy& copy : copies) bullet.world.removeRigidBody(copy.body.get());
+    }
+    void CopyWorld(PhysicsWorld& scenePhysics, const physics::ObjectBody& ballBody);
+    void Step();
+    Vector3 Position() const { return FromBullet((ball->getWorldTransform() * objectFromBody).getOrigin()); }
+};
 
+void GhostRun::Impl::CopyWorld(PhysicsWorld& scenePhysics, const physics::ObjectBody& ballBody) {
     // Every body of the scene's world, in the order that world takes them at the launch (see
     // PhysicsWorld::Restart), so that the ghost meets its pairs and contacts in the same order.
     std::vector<const physics::ObjectBody*> parts;
@@ -191,77 +211,93 @@ GhostFlight FlyGhost(PhysicsWorld& scenePhysics, const GhostShot& shot, float fi
     std::sort(parts.begin(), parts.end(), [](const physics::ObjectBody* a, const physics::ObjectBody* b) {
         return a->object().serial() < b->object().serial();
     });
-    // Declared after the world's parts, so that they go first; each leaves the world as it goes.
-    struct Copies {
-        btDiscreteDynamicsWorld& world;
-        std::list<std::unique_ptr<btRigidBody>> bodies;
-        ~Copies() {
-            for (auto& body : bodies) world.removeRigidBody(body.get());
-        }
-    } copies{bullet.world, {}};
-    btRigidBody* ball = nullptr;
-    btTransform objectFromBody = btTransform::getIdentity();
     for (const physics::ObjectBody* part : parts) {
         btRigidBody* real = part->bodyInWorld();
         if (!real) continue;
         const btTransform pose = StartPose(*part, shot);
         const auto* settings = part->object().GetComponent<Rigidbody>();
-        if (real->isStaticOrKinematicObject() || !settings)
-            copies.bodies.push_back(FixedCopy(*real, pose));
-        else
-            copies.bodies.push_back(DynamicCopy(*real, settings->mass(), pose));
-        btRigidBody& copy = *copies.bodies.back();
-        if (part == ballBody) {
-            ball = &copy;
-            Release(copy);
+        std::unique_ptr<btRigidBody> copy = real->isStaticOrKinematicObject() || !settings
+                                                ? FixedCopy(*real, pose)
+                                                : DynamicCopy(*real, settings->mass(), pose);
+        if (part == &ballBody) {
+            ball = copy.get();
+            Release(*ball);
             objectFromBody = part->BodyPoseFor(btTransform::getIdentity()).inverse();
         }
         const btBroadphaseProxy* proxy = real->getBroadphaseHandle();
-        bullet.world.addRigidBody(&copy, proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
-        if (real->getFlags() & BT_DISABLE_WORLD_GRAVITY) copy.setGravity(real->getGravity());
+        bullet.world.addRigidBody(copy.get(), proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+        if (real->getFlags() & BT_DISABLE_WORLD_GRAVITY) copy->setGravity(real->getGravity());
+        copies.push_back({part->shape(), std::move(copy)});
     }
-    if (!ball) return flight;
-    ball->applyCentralImpulse(ToBullet(shot.impulse));
+}
+
+void GhostRun::Impl::Step() {
+    bullet.world.StepExactly(fixedStep, substeps);
+    ++steps;
+    const Vector3 now = Position();
+    flight.substeps = steps * substeps;
+    flight.seconds = static_cast<float>(steps) * fixedStep;
+    if (!flight.crossing && last.x < shot.frontX && now.x >= shot.frontX) {
+        const float share = (shot.frontX - last.x) / (now.x - last.x);
+        flight.crossing = last + (now - last) * share;
+    }
+    // Thrown back from the wall before its centre got there: it will not get there.
+    turnedBack = turnedBack || (now.x > shot.frontX - 2 * flight.radius && now.x < last.x);
+    if (!goalDecided && Inside(bullet.world, *ball, *goal)) flight.enteredGoal = goalDecided = true;
+    if (now.x > beyond) goalDecided = true;
+    last = now;
+    const bool stopped = !ball->isActive() || now.y < shot.lowestY || steps >= longest;
+    done = stopped || ((flight.crossing || turnedBack) && goalDecided);
+    if (done || steps % sampleEvery == 0) flight.path.push_back(now);
+}
+
+GhostRun::GhostRun(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixedStep)
+    : impl_(std::make_unique<Impl>()) {
+    Impl& g = *impl_;
+    g.done = true;
+    auto* rigidbody = shot.ball ? shot.ball->GetComponent<Rigidbody>() : nullptr;
+    physics::ObjectBody* ballBody = rigidbody ? scenePhysics.impl().Find(*shot.ball) : nullptr;
+    if (!ballBody || !ballBody->dynamicBody()) return;
+    g.shot = shot;
+    g.bullet.Configure(scenePhysics.impl().world().getGravity());
+    g.CopyWorld(scenePhysics, *ballBody);
+    if (!g.ball) return;
+    g.ball->applyCentralImpulse(ToBullet(shot.impulse));
 
     btVector3 low, high;
-    ball->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
-    flight.radius = (high - low).x() * btScalar(0.5);
-    GoalVolumes goal(shot.goal, scenePhysics.impl().log());
-    bool goalDecided = goal.empty();
-
+    g.ball->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+    g.flight.radius = (high - low).x() * btScalar(0.5);
+    g.goal.emplace(shot.goal, scenePhysics.impl().log());
+    g.goalDecided = g.goal->empty();
+    // A ball stopped by the wall may still drop back into the goal; one past the wall's front and
+    // the goal's far side by its radius, running along +x, does not come back.
+    g.beyond = std::max(shot.frontX, g.goal->empty() ? shot.frontX : g.goal->high.x()) + g.flight.radius;
     // Whole steps of the scene's world, each its sub-steps: the same motion as sub-step by sub-step,
     // for a third less of Bullet's bookkeeping over every body, and the goal looked at after each
     // step as the scene's triggers are.
-    const int substeps = physics::SubstepsOf(fixedStep);
-    const int longest = static_cast<int>(shot.longest / fixedStep);
-    const int sampleEvery = std::max(1, static_cast<int>(shot.sampleEvery / fixedStep + 0.5f));
-    auto position = [&] { return FromBullet((ball->getWorldTransform() * objectFromBody).getOrigin()); };
-    Vector3 last = position();
-    flight.path.push_back(last);
-    // A ball stopped by the wall may still drop back into the goal; one past the wall's front and
-    // the goal's far side by its radius, running along +x, does not come back.
-    const float beyond = std::max(shot.frontX, goal.empty() ? shot.frontX : goal.high.x()) + flight.radius;
-    bool turnedBack = false;
-    for (int i = 1; i <= longest; ++i) {
-        bullet.world.StepExactly(fixedStep, substeps);
-        const Vector3 now = position();
-        flight.substeps = i * substeps;
-        if (!flight.crossing && last.x < shot.frontX && now.x >= shot.frontX) {
-            const float share = (shot.frontX - last.x) / (now.x - last.x);
-            flight.crossing = last + (now - last) * share;
-        }
-        // Thrown back from the wall before its centre got there: it will not get there.
-        turnedBack = turnedBack || (now.x > shot.frontX - 2 * flight.radius && now.x < last.x);
-        if (!goalDecided && Inside(bullet.world, *ball, goal)) flight.enteredGoal = goalDecided = true;
-        if (now.x > beyond) goalDecided = true;
-        last = now;
-        const bool stopped = !ball->isActive() || now.y < shot.lowestY;
-        const bool done = stopped || ((flight.crossing || turnedBack) && goalDecided);
-        if (done || i % sampleEvery == 0 || i == longest) flight.path.push_back(now);
-        if (done) break;
-    }
-    flight.seconds = static_cast<float>(flight.substeps / substeps) * fixedStep;
-    return flight;
+    g.fixedStep = fixedStep;
+    g.substeps = physics::SubstepsOf(fixedStep);
+    g.longest = std::max(1, static_cast<int>(shot.longest / fixedStep));
+    g.sampleEvery = std::max(1, static_cast<int>(shot.sampleEvery / fixedStep + 0.5f));
+    g.last = g.Position();
+    g.flight.path.push_back(g.last);
+    g.done = false;
+}
+
+GhostRun::~GhostRun() = default;
+
+int GhostRun::Fly(int steps) {
+    int flown = 0;
+    for (; flown < steps && !impl_->done; ++flown) impl_->Step();
+    return flown;
+}
+
+bool GhostRun::done() const {
+    return impl_->done;
+}
+
+const GhostFlight& GhostRun::flight() const {
+    return impl_->flight;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // and flown in the scene world's sub-steps. Flown so, it meets what the real ball meets in the
 // same order, and its path is the real one. Nothing of the scene changes; the flight is stopped as
 // soon as it has answered, so a wall at rest costs it only its entry into the world.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,8 +45,26 @@ struct GhostFlight {
     int substeps = 0;  // the work the flight took
 };
 
-// The flight of `shot` in `world`'s scene as it stands now; an empty flight when the ball has no
-// dynamic body there. `fixedStep` is the scene's physics step, whose sub-steps the ghost takes.
-GhostFlight FlyGhost(PhysicsWorld& world, const GhostShot& shot, float fixedStep);
+// The flight of `shot` in a scene's world, taken as that world stands when the run is made; the
+// run can then be flown on a few steps at a time, whatever the scene does meanwhile. A ball with no
+// dynamic body in the world flies nothing: the run is done at once, its path empty.
+class GhostRun {
+public:
+    // `fixedStep` is the scene's physics step, which the ghost takes with the same sub-steps.
+    GhostRun(PhysicsWorld& world, const GhostShot& shot, float fixedStep);
+    ~GhostRun();
+    GhostRun(const GhostRun&) = delete;
+    GhostRun& operator=(const GhostRun&) = delete;
+
+    // Flies on for at most `steps` steps, fewer once the flight has answered; returns how many.
+    int Fly(int steps);
+    bool done() const;
+    // As far as it has been flown.
+    const GhostFlight& flight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace engine

@@ -19,13 +19,13 @@ struct Shot {
     GameObject* bucket = nullptr;
     GameObject* ball = nullptr;
     GameObject* goal = nullptr;
+    std::vector<GameObject*> bricks;
 
     explicit Shot(Vector3 goalAt = {8.5f, 1, 0}) {
         AddGround(scene);
         GameObject& ramp = AddBox(scene, "ramp", {3, 0.1f, 0}, {2, 0.4f, 4});
         ramp.transform().SetLocalEulerAngles({0, 0, 12});
         AddBox(scene, "rail", {5, 0.3f, -1.6f}, {8, 0.6f, 0.2f});
-        std::vector<GameObject*> bricks;
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col)
                 bricks.push_back(
@@ -57,7 +57,10 @@ struct Shot {
         shot.frontX = kWallFront;
         shot.goal = goal;
         shot.sampleEvery = kStep;
-        return FlyGhost(scene.physics(), shot, kStep);
+        GhostRun run(scene.physics(), shot, kStep);
+        run.Fly(1000);
+        EXPECT_TRUE(run.done());
+        return run.flight();
     }
 
     // The launch as the game makes it: the ball freed and pushed, the world restarted, the bucket
@@ -113,6 +116,28 @@ TEST(GhostRun, TellsWhetherTheBallEntersTheGoal) {
         Shot shot(c.goalAt);
         EXPECT_EQ(shot.Ghost().enteredGoal, c.entered) << c.goalAt.y << " " << c.goalAt.z;
     }
+}
+
+TEST(GhostRun, FliesOnAFewStepsAtATimeWhateverTheSceneDoesMeanwhile) {
+    Shot shot;
+    const GhostFlight whole = shot.Ghost();
+    GhostShot aim;
+    aim.ball = shot.ball;
+    aim.impulse = kImpulse;
+    aim.swinging = &shot.bucket->transform();
+    aim.frontX = kWallFront;
+    aim.goal = shot.goal;
+    aim.sampleEvery = kStep;
+    GhostRun run(shot.scene.physics(), aim, kStep);
+    EXPECT_EQ(run.Fly(5), 5);
+    EXPECT_FALSE(run.done());
+    // The wall's bodies rebuilt as plain colliders and the launch made: the run flies on in the
+    // world it took.
+    for (GameObject* brick : shot.bricks) brick->RemoveComponent<Rigidbody>();
+    shot.Launch(10);
+    while (!run.done()) EXPECT_GT(run.Fly(7), 0);
+    ASSERT_EQ(run.flight().path.size(), whole.path.size());
+    for (std::size_t i = 0; i < whole.path.size(); ++i) ExpectNear(run.flight().path[i], whole.path[i], 0);
 }
 
 TEST(GhostRun, ABallWithoutABodyFliesNothing) {

@@ -68,14 +68,21 @@ struct GuidedRun {
         return Head().gameObject().GetComponent<engine::MeshRenderer>()->material;
     }
     engine::Image& Power(const char* part) const { return *f.Object(part).GetComponent<engine::Image>(); }
-    // Down with the finger, then the pull and side angles set as a drag would leave them.
+    // Down with the finger, then the pull and side angles set as a drag would leave them, held
+    // until the guide has flown that aim (a few steps of its flight a frame).
     void Aim(float pull, float side) {
         f.input.Press(kMiddle);
         f.input.Move(0, 12, 2);
         f.PlayInput();
         f.controls->rotationX = pull;
         f.controls->rotationY = side;
-        f.Frames(1);
+        const Vector3 aim = AimGuide::ImpulseOf(pull, side);
+        for (int i = 0; i < 60 && guide->flownFor() != aim; ++i) f.Frames(1);
+        ASSERT_EQ(guide->flownFor(), aim);
+    }
+    // Frames of aiming until the search has found where "TOO STRONG!" begins, or given up.
+    void Search() {
+        for (int i = 0; i < 600 && !guide->tooStrongForce(); ++i) f.Frames(1);
     }
     // Lifts the finger and flies the attempt, watched as `run` watches it.
     GuideCheck Release() {
@@ -168,8 +175,7 @@ TEST(AimGuide, MarksWhereTooStrongBeginsAndTheBallMissesTheFinishPastIt) {
     };
     GuidedRun probe;
     zoneNearTheCatapult(probe);
-    // The search takes one ghost flight a frame while the attempt is aimed.
-    probe.f.Frames(20);
+    probe.Search();
     const std::optional<float> limit = probe.guide->tooStrongForce();
     ASSERT_TRUE(limit.has_value());
     EXPECT_GT(*limit, 12);
@@ -182,7 +188,7 @@ TEST(AimGuide, MarksWhereTooStrongBeginsAndTheBallMissesTheFinishPastIt) {
     for (const Case& c : {Case{*limit - 0.3f, true}, Case{*limit + 0.3f, false}}) {
         GuidedRun run;
         zoneNearTheCatapult(run);
-        run.f.Frames(20);
+        run.Search();
         run.Aim(c.force / 2, 0);
         EXPECT_EQ(run.guide->tooStrongNow(), !c.finishes) << c.force;
         EXPECT_EQ(run.HeadMaterial(), c.finishes ? &run.medium : &run.strong) << c.force;

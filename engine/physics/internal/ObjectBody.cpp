@@ -86,12 +86,12 @@ bool ObjectBody::Rebuild(const Component* leaving) {
         return !triggers_.empty();
     }
 
-    BodyShape shape(std::move(parts));
+    auto shape = std::make_shared<BodyShape>(std::move(parts));
     if (body_) {
-        body_->setCollisionShape(&shape.shape());
+        body_->setCollisionShape(&shape->shape());
     } else {
         body_ = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape.shape()));
+            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape->shape()));
         body_->setUserPointer(&object_);
     }
     shape_ = std::move(shape);
