@@ -51,6 +51,15 @@ struct Aiming {
     }
 };
 
+// Level 1 tapped, and walls of many bricks and far up the stages pulled harder.
+void AimedWalls(benchmark::internal::Benchmark* b) {
+    b->Args({1, 1, 0})
+        ->Args({1, 55, 300})
+        ->Args({2, 55, 500})
+        ->Args({3, 99, 720})
+        ->Unit(benchmark::kMillisecond);
+}
+
 // One whole ghost flight of the shot aimed now, to the wall's front (what a frame would cost if
 // the guide flew a new aim in one). Arguments: stage, level, pull in pixels down the screen.
 void BM_GhostFlight(benchmark::State& state) {
@@ -74,12 +83,7 @@ void BM_GhostFlight(benchmark::State& state) {
     }
     state.counters["substeps"] = substeps;
 }
-BENCHMARK(BM_GhostFlight)
-    ->Args({1, 1, 0})
-    ->Args({1, 55, 300})
-    ->Args({2, 55, 500})
-    ->Args({3, 99, 720})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GhostFlight)->Apply(AimedWalls);
 
 // The guide's work in a frame while the finger moves a pixel a frame: what the flights' budget of
 // steps a frame costs, and the marks laid when one ends. Arguments as above.
@@ -93,12 +97,7 @@ void BM_GuideFrame(benchmark::State& state) {
         aiming.guide->LateUpdate();
     }
 }
-BENCHMARK(BM_GuideFrame)
-    ->Args({1, 1, 0})
-    ->Args({1, 55, 300})
-    ->Args({2, 55, 500})
-    ->Args({3, 99, 720})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuideFrame)->Apply(AimedWalls);
 
 // Arguments: levels spread over the stage, pulls from 0 to 720 px, side aims from -150 to 150 px;
 // all three stages.
