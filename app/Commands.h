@@ -37,5 +37,8 @@ int RunSession(const SessionOptions& options, const std::string& scriptPath);
 // One attempt through the real input path; prints its result as one JSON line.
 int RunAttempt(const SessionOptions& options, const AttemptSpec& plan);
 
+// Writes the game's icon to `path`: an SVG when the name ends in .svg, else a PNG of `size` pixels a side.
+int RunIcon(const std::string& path, int size);
+
 // Plays a grid of drags at each wall asked for and prints a table; 1 when a wall has no win.
 int RunSolve(const SolveRequest& request);

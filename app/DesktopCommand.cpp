@@ -4,6 +4,7 @@
 
 #include "app/Attempt.h"
 #include "app/Commands.h"
+#include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/SessionScript.h"
 #include "app/WindowModule.h"
@@ -31,6 +32,8 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     windowOptions.width = desktop.width;
     windowOptions.height = desktop.height;
     windowOptions.fullscreen = desktop.fullscreen;
+    windowOptions.iconSide = 64;
+    windowOptions.icon = DrawGameIcon(windowOptions.iconSide);
     auto window = engine::DesktopWindow::Open(windowOptions, error);
     if (!window) {
         std::cerr << "wallbreaker: cannot open the window: " << error << '\n';
@@ -75,10 +78,6 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     return engine::RunDesktopLoop(session.scene(), *window, services, run);
 }
 }  // namespace
-
-extern "C" const char* wallbreaker_window_stamp() {
-    return WB_WINDOW_STAMP;
-}
 
 extern "C" int wallbreaker_window_run(const SessionOptions* options, const DesktopOptions* desktop) {
     return RunWindow(*options, *desktop);

@@ -5,6 +5,7 @@
 
 #include "app/GameRegistry.h"
 #include "app/GameSceneCheck.h"
+#include "app/ProgramFiles.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
@@ -70,7 +71,7 @@ GameSession::GameSession(const SessionOptions& options, const GameSession& loade
 GameSession::GameSession(const SessionOptions& options, bool echoLog, const engine::Platform& services,
                          std::shared_ptr<const engine::ComponentRegistry> registry)
     : options_(options), echoLog_(echoLog), givenServices_(services), registry_(std::move(registry)) {
-    if (options_.assetsDir.empty()) options_.assetsDir = WB_ASSETS_DIR;
+    if (options_.assetsDir.empty()) options_.assetsDir = DefaultAssetsDir();
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     if (!(options_.fps > 0)) options_.fps = 60;
     http_ = std::make_unique<engine::CurlHttpClient>();

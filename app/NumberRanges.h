@@ -13,6 +13,7 @@ constexpr double kMaxDragPixels = 10000;  // --drag, --side, the script's drag D
 constexpr double kMinFps = 1, kMaxFps = 1000;
 constexpr int kMaxJobs = 256;                                // solve --jobs
 constexpr int kMinWindowSide = 160, kMaxWindowSide = 16384;  // --size WxH
+constexpr int kMinIconSide = 16, kMaxIconSide = 1024;        // icon --size N
 
 }  // namespace ranges
 

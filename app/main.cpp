@@ -13,7 +13,7 @@
 namespace {
 void AddSessionOptions(CLI::App& cmd, SessionOptions& o, std::string& date) {
     cmd.add_option("--assets", o.assetsDir,
-                   "Folder of the scene data (default: the one the program was built with)");
+                   "Folder of the scene data (default: the game's own, found from the program's place)");
     cmd.add_option("--data-dir", o.dataDir,
                    "Folder of the saved progress and the log (\":memory:\" keeps nothing)");
     cmd.add_option("--lang", o.language,
@@ -110,6 +110,14 @@ int main(int argc, char** argv) {
     solver->add_option("--seed", solve.session.seed, "Seed of every attempt")->check(AnySeed());
     solver->add_option("--assets", solve.session.assetsDir, "Folder of the walls and scene to solve");
 
+    int iconSize = 256;
+    std::string iconPath;
+    CLI::App* icon =
+        app.add_subcommand("icon", "Write the game's icon as a PNG, or as an SVG for a FILE.svg");
+    icon->add_option("--size", iconSize, "Pixels a side of the PNG (default 256)")
+        ->check(Within(kMinIconSide, kMaxIconSide));
+    icon->add_option("FILE", iconPath, "The file to write")->required();
+
     DesktopOptions desktop;
     std::string size;
     bool windowed = false;
@@ -156,6 +164,7 @@ int main(int argc, char** argv) {
     }
     if (session->parsed()) return RunSession(options, scriptPath);
     if (walls->parsed()) return RunWalls(options);
+    if (icon->parsed()) return RunIcon(iconPath, iconSize);
     if (headless) return RunHeadless(options, frames);
     if (!size.empty()) {
         std::optional<std::pair<int, int>> side = ParseSize(size);

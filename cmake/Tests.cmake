@@ -24,6 +24,8 @@ set(WB_PROGRAM_DEFINITION WB_PROGRAM="$<TARGET_FILE:wallbreaker>")
 set_property(SOURCE ${WB_TESTS}/support/Program.cpp ${WB_TESTS}/desktop/ProgramScreenshotTest.cpp
                     ${WB_TESTS}/desktop/WindowModuleTest.cpp ${PROJECT_SOURCE_DIR}/bench/HeadlessProcess.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_PROGRAM_DEFINITION})
+set_property(SOURCE ${WB_TESTS}/desktop/InstalledCopyTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             WB_CMAKE_COMMAND="${CMAKE_COMMAND}" WB_BINARY_DIR="${CMAKE_BINARY_DIR}")
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp
@@ -81,6 +83,7 @@ if(WB_CLANG_FORMAT)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/WebTest.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/PackageTest.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 
 find_package(benchmark QUIET)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/Sha256.h"
 #include "app/WindowModule.h"
 #include "support/Program.h"
 
@@ -39,6 +40,21 @@ TEST(WindowModule, HeadlessCommandsLoadNeitherTheWindowNorTheNetworkLibraries) {
     }
 }
 
+TEST(WindowModule, TheDigestItIsCheckedByIsSha256) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        // 56 bytes: the length no longer fits the block, so a second one is added.
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [bytes, digest] : cases) EXPECT_EQ(Sha256Hex(bytes), digest) << bytes.size() << " bytes";
+    EXPECT_EQ(Sha256OfFile(WB_PROGRAM "-does-not-exist"), std::nullopt);
+}
+
+// The program refuses any module but its own before opening it: opening runs the module's code (the
+// foreign one ends the program from its constructor, so a refusal after opening would not be exit 2).
 TEST(WindowModule, AProgramWithoutItsWindowModuleStopsWithOneLine) {
     struct Case {
         const char* what;
@@ -46,7 +62,7 @@ TEST(WindowModule, AProgramWithoutItsWindowModuleStopsWithOneLine) {
         std::string says;
     };
     const Case cases[] = {
-        {"missing", "", "does not load"},
+        {"missing", "", "is neither in"},
         {"another library", "/lib/x86_64-linux-gnu/libm.so.6", "is not the window module of this build"},
         {"the module of another build", WB_FOREIGN_WINDOW_MODULE, "is not the window module of this build"},
     };

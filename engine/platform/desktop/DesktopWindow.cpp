@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/desktop/AudioOutput.h"
 #include "engine/platform/desktop/OverlayStack.h"
-#include "engine/platform/desktop/PngFile.h"
 #include "engine/platform/desktop/TouchStream.h"
 #include "engine/platform/desktop/ViewportFit.h"
 #include "engine/platform/desktop/internal/LeakChecks.h"
@@ -22,8 +21,10 @@
 #include "engine/platform/desktop/internal/RasteriserThreads.h"
 #include "engine/platform/desktop/internal/ScreenCopy.h"
 #include "engine/platform/desktop/internal/SubBufferPresent.h"
+#include "engine/platform/desktop/internal/SystemFonts.h"
 #include "engine/platform/desktop/internal/UiRenderer.h"
 #include "engine/platform/desktop/internal/WorldRenderer.h"
+#include "engine/platform/png/PngFile.h"
 
 namespace engine {
 
@@ -61,6 +62,17 @@ bool SwapKeepsBackBuffer(SDL_Window* window) {
         if (std::abs(pixel[0] - level) > 1) return false;
     }
     return true;
+}
+
+void SetIcon(SDL_Window* window, const WindowOptions& options) {
+    const int side = options.iconSide;
+    if (side <= 0 || options.icon.size() != static_cast<std::size_t>(side) * side * 4) return;
+    // SDL only reads the pixels; it asks for a mutable pointer all the same.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(options.icon.data()),
+                                                           side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -177,6 +189,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    SetIcon(impl->window, options);
     impl->sdl.context = SDL_GL_CreateContext(impl->window);
     if (!impl->sdl.context) {
         error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
@@ -194,7 +207,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     const char* driver = SDL_GetCurrentVideoDriver();
     impl->subBuffer = std::make_unique<gl::SubBufferPresent>(driver && std::string(driver) == "x11");
     impl->world = std::make_unique<gl::WorldRenderer>(impl->ownLog);
-    impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog);
+    impl->ui = std::make_unique<gl::UiRenderer>(impl->ownLog, gl::FindSystemFonts());
     impl->copy = std::make_unique<gl::ScreenCopy>(impl->ownLog);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         impl->audio = std::make_shared<AudioOutput>(impl->ownLog);

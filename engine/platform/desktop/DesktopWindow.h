@@ -15,6 +15,7 @@
 // window keeps showing the game as it was left (TakeRepaint says when to draw it again).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/desktop/FrameStats.h"
 
@@ -28,6 +29,10 @@ struct WindowOptions {
     bool fullscreen = false;         // borderless full screen on the current display
     bool vsync = true;               // swap with the display's refresh
     std::string title = "Wall Breaker";
+    // The window's icon: iconSide x iconSide pixels of red, green, blue and alpha, top row first;
+    // none when empty.
+    std::vector<unsigned char> icon;
+    int iconSide = 0;
 };
 
 class DesktopWindow {

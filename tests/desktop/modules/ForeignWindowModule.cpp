@@ -1,9 +1,9 @@
-// A window module of another build: the same entries, another stamp. The program must refuse it
-// before calling in.
+// A window module of another build, with the same entry. Opening it would run its constructor,
+// which ends the program: the program must refuse it before opening it.
 #include <cstdlib>
 
-extern "C" const char* wallbreaker_window_stamp() {
-    return "0.0.0/another-build";
+__attribute__((constructor)) static void EndTheProgram() {
+    std::_Exit(99);
 }
 
 extern "C" int wallbreaker_window_run(const void*, const void*) {

@@ -14,25 +14,24 @@ constexpr float kLargePixels = 60;
 constexpr float kCjkScale = 1.16f;
 }  // namespace
 
-UiFonts::UiFonts(DebugLog& log)
-    : regular_{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, {}},
-      bold_{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0, {}},
-      cjk_{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-           0,
-           {}},  // face 0: Japanese; it covers Hangul too
-      cjkBold_{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0, {}},
-      icons_{"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf", 0, {}} {
+UiFonts::UiFonts(DebugLog& log, const UiFontFiles& files)
+    : regular_{files.regular, {}},
+      bold_{files.bold, {}},
+      cjk_{files.cjk, {}},
+      cjkBold_{files.cjkBold, {}},
+      icons_{files.icons, {}} {
     for (FontFile* f : {&regular_, &bold_, &cjk_, &cjkBold_, &icons_}) Load(*f, log);
 }
 
 void UiFonts::Load(FontFile& f, DebugLog& log) {
-    std::ifstream in(f.path, std::ios::binary | std::ios::ate);
+    std::ifstream in(f.source.path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
     f.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size())))
         f.bytes.clear();
-    if (f.bytes.empty()) log.LogError("FONTS: cannot read " + f.path + "; its characters are not drawn");
+    if (f.bytes.empty())
+        log.LogError("FONTS: cannot read " + f.source.path + "; its characters are not drawn");
 }
 
 ImFont* UiFonts::AddFace(const FontFile& base, const FontFile& cjk, const FontFile& icons, float pixels) {
@@ -46,7 +45,7 @@ ImFont* UiFonts::AddFace(const FontFile& base, const FontFile& cjk, const FontFi
         if (f.bytes.empty() || ranges.size() < 3) return;
         ImFontConfig c = config;
         c.SizePixels = pixels * scale;
-        c.FontNo = f.face;
+        c.FontNo = f.source.face;
         c.MergeMode = font != nullptr;
         c.GlyphRanges = reinterpret_cast<const ImWchar*>(ranges.data());
         // ImGui only reads the bytes; it asks for a mutable pointer all the same.

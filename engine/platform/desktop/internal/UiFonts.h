@@ -3,6 +3,8 @@
 // DejaVu Sans with Noto Sans CJK and Font Awesome merged in, baked at a small and a large size.
 // The glyphs are those of the GlyphSet; when it grows, the atlas is built again before the next
 // frame's drawing. A missing font file is reported once; ImGui's own font stands in for DejaVu.
+// Where the files are is the caller's: the desktop asks fontconfig (SystemFonts.h), the web page
+// carries them at Debian's paths, the defaults here.
 #include <imgui.h>
 
 #include <cstdint>
@@ -17,9 +19,24 @@ class DebugLog;
 
 namespace engine::gl {
 
+// A font file and the face in it.
+struct FontSource {
+    std::string path;
+    int face = 0;
+};
+
+struct UiFontFiles {
+    FontSource regular{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    FontSource bold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    FontSource cjk{
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};  // face 0: Japanese; it covers Hangul too
+    FontSource cjkBold{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    FontSource icons{"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"};
+};
+
 class UiFonts {
 public:
-    explicit UiFonts(DebugLog& log);
+    UiFonts(DebugLog& log, const UiFontFiles& files);
 
     // Adds a text's characters; the atlas is rebuilt at the next Prepare when one was new.
     void Use(const std::string& utf8) { stale_ |= glyphs_.Add(utf8); }
@@ -31,8 +48,7 @@ public:
 
 private:
     struct FontFile {
-        std::string path;
-        int face = 0;
+        FontSource source;
         std::vector<unsigned char> bytes;  // empty when the file could not be read
     };
     void Load(FontFile& f, DebugLog& log);

@@ -108,7 +108,7 @@ struct UiRenderer::Walk {
     float k = 1;                         // window pixels per reference pixel of that object
 };
 
-UiRenderer::UiRenderer(DebugLog& log) : fonts_(log) {
+UiRenderer::UiRenderer(DebugLog& log, const UiFontFiles& fonts) : fonts_(log, fonts) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);

@@ -52,7 +52,8 @@ struct UiFrame {
 
 class UiRenderer {
 public:
-    explicit UiRenderer(DebugLog& log);  // needs a current GL context
+    // Needs a current GL context.
+    explicit UiRenderer(DebugLog& log, const UiFontFiles& fonts = {});
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

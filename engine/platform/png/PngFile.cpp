@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/PngFile.h"
+#include "engine/platform/png/PngFile.h"
 
 #include <stb_image_write.h>
 
