@@ -19,6 +19,9 @@ constexpr float kForwardPerDegree = 2, kWeakestForward = 10, kTapForward = 20;
 // between the last that reached the finish and the first that did not this many times: with the
 // default range, to about 0.1 of force (0.05 degrees of pull, 2 px of finger).
 constexpr int kScanShots = 8, kHalvings = 5;
+// The finish zone slows time down to half, and the physics step with it
+// (PlayerManager::EnableSlowMotion).
+constexpr float kFinishTimeScale = 0.5f;
 
 float ScannedForce(float strongest, int i) {
     return kWeakestForward + (strongest - kWeakestForward) * static_cast<float>(i) / (kScanShots - 1);
@@ -68,6 +71,7 @@ std::unique_ptr<engine::GhostRun> AimGuide::Flight(engine::Vector3 impulse, floa
     shot.restRotation = controls_->kausasRotationInit;
     shot.frontX = frontX;
     shot.goal = goal_;
+    shot.goalStep = s.time().fixedDeltaTime() * kFinishTimeScale;
     if (controls_->pManager) shot.longest = controls_->pManager->ballDropedTime;
     return std::make_unique<engine::GhostRun>(s.physics(), shot, s.time().fixedDeltaTime());
 }

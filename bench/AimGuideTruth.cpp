@@ -125,10 +125,15 @@ void BM_GuideGrid(benchmark::State& state) {
     state.counters["worst_error"] = r.worstError;
     state.counters["beyond_allowed"] = r.beyondAllowed;
     state.counters["misjudged"] = r.misjudged;
+    std::printf("worst: %s\n", r.worst.ToJson().c_str());
     for (const AttemptResult& a : r.results)
         if (a.guide.actual &&
             (!a.guide.predicted || std::fabs(*a.guide.predicted - *a.guide.actual) > request.allowed))
             std::printf("beyond: %s\n", a.ToJson().c_str());
+    for (const AttemptResult& a : r.results)
+        if (a.guide.saidTooStrong != a.failed)
+            std::printf("misjudged (guide said %s): %s\n", a.guide.saidTooStrong ? "too strong" : "finishes",
+                        a.ToJson().c_str());
 }
 BENCHMARK(BM_GuideGrid)->Args({10, 10, 9})->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -118,17 +118,17 @@ void Release(btRigidBody& ball) {
     ball.setDeactivationTime(0);
 }
 
-// The trigger volumes of the goal, each a lone object outside the world that the ball is tested against.
+// The trigger volumes of the goal, each a lone object outside the world that the world is tested
+// against, and how far along +x they reach.
 struct GoalVolumes {
     std::vector<physics::ColliderShape> shapes;
     std::list<btCollisionObject> objects;
-    btVector3 low{0, 0, 0}, high{0, 0, 0};
+    btScalar farX = 0;
 
     GoalVolumes(const GameObject* goal, DebugLog& log) {
         if (!goal) return;
         const btTransform pose(ToBullet(goal->transform().rotation()),
                                ToBullet(goal->transform().position()));
-        bool first = true;
         for (const Collider* c : goal->GetComponents<Collider>()) {
             if (!c->enabled() || !c->isTrigger()) continue;
             physics::ColliderShape shape =
@@ -137,22 +137,22 @@ struct GoalVolumes {
             btCollisionObject& o = objects.emplace_back();
             o.setCollisionShape(shape.shape.get());
             o.setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), shape.offset));
-            btVector3 l, h;
-            shape.shape->getAabb(o.getWorldTransform(), l, h);
-            if (first) {
-                low = l;
-                high = h;
-            }
-            low.setMin(l);
-            high.setMax(h);
-            first = false;
+            btVector3 low, high;
+            shape.shape->getAabb(o.getWorldTransform(), low, high);
+            farX = objects.size() == 1 ? high.x() : std::max(farX, high.x());
             shapes.push_back(std::move(shape));
         }
     }
     bool empty() const { return objects.empty(); }
 };
 
+// Anything that moves inside the goal: whatever enters a trigger counts, a brick knocked into the
+// finish zone as well as the ball (and none is inside when the flight begins).
 struct InsideTest : btCollisionWorld::ContactResultCallback {
+    InsideTest() {
+        m_collisionFilterGroup = physics::kTriggerGroup;
+        m_collisionFilterMask = physics::kTriggerMask;
+    }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         // Touching is not yet inside, as for the scene's triggers.
@@ -162,13 +162,10 @@ struct InsideTest : btCollisionWorld::ContactResultCallback {
     bool inside = false;
 };
 
-bool Inside(btCollisionWorld& world, btCollisionObject& ball, GoalVolumes& goal) {
-    btVector3 low, high;
-    ball.getCollisionShape()->getAabb(ball.getWorldTransform(), low, high);
-    if (!TestAabbAgainstAabb2(low, high, goal.low, goal.high)) return false;
+bool SomethingInside(btCollisionWorld& world, GoalVolumes& goal) {
     for (btCollisionObject& volume : goal.objects) {
         InsideTest test;
-        world.contactPairTest(&ball, &volume, test);
+        world.contactTest(&volume, test);
         if (test.inside) return true;
     }
     return false;
@@ -189,7 +186,8 @@ struct GhostRun::Impl {
     btTransform objectFromBody = btTransform::getIdentity();
     GhostShot shot;
     float fixedStep = 0;
-    int substeps = 1, steps = 0, longest = 0, sampleEvery = 1;
+    int steps = 0;
+    float nextSample = 0;
     float beyond = 0;
     Vector3 last;
     bool goalDecided = false, turnedBack = false, done = false;
@@ -232,23 +230,30 @@ void GhostRun::Impl::CopyWorld(PhysicsWorld& scenePhysics, const physics::Object
 }
 
 void GhostRun::Impl::Step() {
-    bullet.world.StepExactly(fixedStep, substeps);
+    // Whole steps of the scene's world, as long as the scene's: Bullet applies gravity to a body
+    // woken within a step only from the next one, so the steps' length matters in a crash.
+    const float step = flight.enteredGoal && shot.goalStep > 0 ? shot.goalStep : fixedStep;
+    const int substeps = physics::SubstepsOf(step);
+    bullet.world.StepExactly(step, substeps);
     ++steps;
     const Vector3 now = Position();
-    flight.substeps = steps * substeps;
-    flight.seconds = static_cast<float>(steps) * fixedStep;
+    flight.substeps += substeps;
+    flight.seconds += step;
     if (!flight.crossing && last.x < shot.frontX && now.x >= shot.frontX) {
         const float share = (shot.frontX - last.x) / (now.x - last.x);
         flight.crossing = last + (now - last) * share;
     }
     // Thrown back from the wall before its centre got there: it will not get there.
     turnedBack = turnedBack || (now.x > shot.frontX - 2 * flight.radius && now.x < last.x);
-    if (!goalDecided && Inside(bullet.world, *ball, *goal)) flight.enteredGoal = goalDecided = true;
+    if (!goalDecided && SomethingInside(bullet.world, *goal)) flight.enteredGoal = goalDecided = true;
     if (now.x > beyond) goalDecided = true;
     last = now;
-    const bool stopped = !ball->isActive() || now.y < shot.lowestY || steps >= longest;
+    const bool stopped = !ball->isActive() || now.y < shot.lowestY || flight.seconds >= shot.longest;
     done = stopped || ((flight.crossing || turnedBack) && goalDecided);
-    if (done || steps % sampleEvery == 0) flight.path.push_back(now);
+    if (done || flight.seconds >= nextSample - 1e-4f) {
+        flight.path.push_back(now);
+        nextSample += shot.sampleEvery;
+    }
 }
 
 GhostRun::GhostRun(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixedStep)
@@ -271,14 +276,9 @@ GhostRun::GhostRun(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixe
     g.goalDecided = g.goal->empty();
     // A ball stopped by the wall may still drop back into the goal; one past the wall's front and
     // the goal's far side by its radius, running along +x, does not come back.
-    g.beyond = std::max(shot.frontX, g.goal->empty() ? shot.frontX : g.goal->high.x()) + g.flight.radius;
-    // Whole steps of the scene's world, each its sub-steps: the same motion as sub-step by sub-step,
-    // for a third less of Bullet's bookkeeping over every body, and the goal looked at after each
-    // step as the scene's triggers are.
+    g.beyond = std::max(shot.frontX, g.goal->empty() ? shot.frontX : g.goal->farX) + g.flight.radius;
     g.fixedStep = fixedStep;
-    g.substeps = physics::SubstepsOf(fixedStep);
-    g.longest = std::max(1, static_cast<int>(shot.longest / fixedStep));
-    g.sampleEvery = std::max(1, static_cast<int>(shot.sampleEvery / fixedStep + 0.5f));
+    g.nextSample = shot.sampleEvery;
     g.last = g.Position();
     g.flight.path.push_back(g.last);
     g.done = false;

@@ -27,19 +27,23 @@ struct GhostShot {
     const Transform* swinging = nullptr;
     Quaternion restRotation;
     // The flight is flown until the ball's centre has crossed the plane x = frontX (towards +x)
-    // and its entry into `goal` (a trigger's object; none: not watched) is decided, or until it
-    // falls below `lowestY` or `longest` seconds have passed.
+    // and whether anything enters `goal` (a trigger's object; none: not watched) is decided, or
+    // until the ball falls below `lowestY` or `longest` seconds have passed. The goal counts as
+    // missed once the ball is past the plane and the goal's far side by its radius.
     float frontX = 0;
     const GameObject* goal = nullptr;
     float lowestY = -100;
     float longest = 10;
     float sampleEvery = 0.05f;  // seconds between the kept points of the path
+    // The scene's physics step once the ball is in `goal` (a finish that slows time down steps
+    // shorter); zero: the same step throughout.
+    float goalStep = 0;
 };
 
 struct GhostFlight {
     std::vector<Vector3> path;        // the ball's position at the start, every sampleEvery, at the end
     std::optional<Vector3> crossing;  // where its centre first reached the plane x = frontX
-    bool enteredGoal = false;
+    bool enteredGoal = false;  // something entered it: the ball, or what the ball knocked in
     float radius = 0;  // of the ball, around its centre
     float seconds = 0;
     int substeps = 0;  // the work the flight took
@@ -50,7 +54,7 @@ struct GhostFlight {
 // dynamic body in the world flies nothing: the run is done at once, its path empty.
 class GhostRun {
 public:
-    // `fixedStep` is the scene's physics step, which the ghost takes with the same sub-steps.
+    // `fixedStep` is the scene's physics step, which the ghost takes in the same sub-steps.
     GhostRun(PhysicsWorld& world, const GhostShot& shot, float fixedStep);
     ~GhostRun();
     GhostRun(const GhostRun&) = delete;
