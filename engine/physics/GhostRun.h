@@ -43,8 +43,8 @@ struct GhostShot {
 struct GhostFlight {
     std::vector<Vector3> path;        // the ball's position at the start, every sampleEvery, at the end
     std::optional<Vector3> crossing;  // where its centre first reached the plane x = frontX
-    bool enteredGoal = false;  // something entered it: the ball, or what the ball knocked in
-    float radius = 0;  // of the ball, around its centre
+    bool enteredGoal = false;         // something entered it: the ball, or what the ball knocked in
+    float radius = 0;                 // of the ball, around its centre
     float seconds = 0;
     int substeps = 0;  // the work the flight took
 };
