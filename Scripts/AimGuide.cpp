@@ -64,7 +64,7 @@ void AimGuide::Start() {
 
 void AimGuide::LateUpdate() {
     if (!controls_ || !catapult_ || marks_.empty()) return;
-    int budget = std::max(1, stepsPerFrame);
+    int budget = std::max(1, workPerFrame);
     if (controls_->mouseClicked) {
         const engine::Vector3 aim = ImpulseOf(controls_->rotationX, controls_->rotationY);
         if (!dragging_) {

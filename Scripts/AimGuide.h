@@ -7,7 +7,7 @@
 // The marks' colour and the power bar tell how hard: weak, firm, and too strong once the ghost no
 // longer reaches the finish zone; the bar's notch is the pull where "TOO STRONG!" begins for a
 // straight shot, found by ghost flights once per wall while the attempt is aimed.
-// The flights share a budget of steps a frame, so a frame never flies a whole one: a new aim is
+// The flights share a budget of work a frame, so a frame never flies a whole one: a new aim is
 // flown once the flight before it has finished, and the marks follow a finger that moves on a few
 // frames behind. The aim the release launches is flown to its end even after the release, so that
 // what the guide says of it is there. It only reads: no force, angle or bucket changes here. It
@@ -45,7 +45,7 @@ public:
     float spacing = 1.2f;       // between marks, at least: a long path spreads them wider
     float strongestForce = 40;  // the power bar's full scale, and the strongest shot searched
     float firmShare = 0.6f;     // of the "TOO STRONG!" force, where a shot turns from weak to firm
-    int stepsPerFrame = 50;     // physics steps of ghost flights a frame, all flights together
+    int workPerFrame = 400;     // of ghost flights a frame, all together (GhostRun::Fly)
     const engine::Material* weakMaterial = nullptr;
     const engine::Material* mediumMaterial = nullptr;
     const engine::Material* strongMaterial = nullptr;

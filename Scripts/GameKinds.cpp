@@ -99,7 +99,7 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .Field("spacing", &AimGuide::spacing)
         .Field("strongestForce", &AimGuide::strongestForce)
         .Field("firmShare", &AimGuide::firmShare)
-        .Field("stepsPerFrame", &AimGuide::stepsPerFrame)
+        .Field("workPerFrame", &AimGuide::workPerFrame)
         .Field("weakMaterial", &AimGuide::weakMaterial)
         .Field("mediumMaterial", &AimGuide::mediumMaterial)
         .Field("strongMaterial", &AimGuide::strongMaterial);

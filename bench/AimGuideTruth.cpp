@@ -1,5 +1,5 @@
 // The aim guide: what a whole ghost flight of a shot to the wall's front costs, what the guide's
-// work in a frame costs while the finger moves (its flights fly a budget of steps a frame), and the
+// work in a frame costs while the finger moves (its flights fly a budget of work a frame), and the
 // whole grid of drags that holds it to its word, reported as counters: the worst gap between where
 // the guide said the ball would cross the wall's front and where it did, over the drags that
 // reached it.
@@ -78,7 +78,7 @@ void BM_GhostFlight(benchmark::State& state) {
     int substeps = 0;
     for (auto _ : state) {
         engine::GhostRun run(scene.physics(), shot, scene.time().fixedDeltaTime());
-        run.Fly(1000);
+        run.Fly(1 << 30);
         substeps = run.flight().substeps;
     }
     state.counters["substeps"] = substeps;
@@ -86,7 +86,7 @@ void BM_GhostFlight(benchmark::State& state) {
 BENCHMARK(BM_GhostFlight)->Apply(AimedWalls);
 
 // The guide's work in a frame while the finger moves a pixel a frame: what the flights' budget of
-// steps a frame costs, and the marks laid when one ends. Arguments as above.
+// work a frame costs, and the marks laid when one ends. Arguments as above.
 void BM_GuideFrame(benchmark::State& state) {
     Aiming aiming(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                   static_cast<float>(state.range(2)), state);

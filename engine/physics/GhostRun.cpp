@@ -23,6 +23,8 @@ namespace {
 
 // A ball against the track and a wall at rest: a few hundred contacts at most.
 constexpr int kGhostPool = 256;
+// A sub-step's bookkeeping over every body costs about what two moving bodies cost.
+constexpr int kWorkPerSubstep = 2;
 
 // Where an object stands once the swinging part is back at rest, worked out as Transform works it
 // out (the same operations in the same order), so that the ghost starts exactly where the ball will.
@@ -189,6 +191,7 @@ struct GhostRun::Impl {
     int steps = 0;
     float nextSample = 0;
     float beyond = 0;
+    std::optional<float> beyondAt;  // when the ball got past it
     Vector3 last;
     bool goalDecided = false, turnedBack = false, done = false;
     GhostFlight flight;
@@ -197,7 +200,8 @@ struct GhostRun::Impl {
         for (Copy& copy : copies) bullet.world.removeRigidBody(copy.body.get());
     }
     void CopyWorld(PhysicsWorld& scenePhysics, const physics::ObjectBody& ballBody);
-    void Step();
+    // One step; returns its work (see GhostRun::Fly).
+    int Step();
     Vector3 Position() const { return FromBullet((ball->getWorldTransform() * objectFromBody).getOrigin()); }
 };
 
@@ -229,11 +233,12 @@ void GhostRun::Impl::CopyWorld(PhysicsWorld& scenePhysics, const physics::Object
     }
 }
 
-void GhostRun::Impl::Step() {
+int GhostRun::Impl::Step() {
     // Whole steps of the scene's world, as long as the scene's: Bullet applies gravity to a body
     // woken within a step only from the next one, so the steps' length matters in a crash.
     const float step = flight.enteredGoal && shot.goalStep > 0 ? shot.goalStep : fixedStep;
     const int substeps = physics::SubstepsOf(step);
+    const int work = substeps * (kWorkPerSubstep + bullet.world.AwakeBodies());
     bullet.world.StepExactly(step, substeps);
     ++steps;
     const Vector3 now = Position();
@@ -246,7 +251,9 @@ void GhostRun::Impl::Step() {
     // Thrown back from the wall before its centre got there: it will not get there.
     turnedBack = turnedBack || (now.x > shot.frontX - 2 * flight.radius && now.x < last.x);
     if (!goalDecided && SomethingInside(bullet.world, *goal)) flight.enteredGoal = goalDecided = true;
-    if (now.x > beyond) goalDecided = true;
+    // What the ball knocks over may still fall into the goal a moment after it has gone past.
+    if (now.x > beyond && !beyondAt) beyondAt = flight.seconds;
+    if (beyondAt && flight.seconds - *beyondAt >= shot.knockedWithin) goalDecided = true;
     last = now;
     const bool stopped = !ball->isActive() || now.y < shot.lowestY || flight.seconds >= shot.longest;
     done = stopped || ((flight.crossing || turnedBack) && goalDecided);
@@ -254,6 +261,7 @@ void GhostRun::Impl::Step() {
         flight.path.push_back(now);
         nextSample += shot.sampleEvery;
     }
+    return work;
 }
 
 GhostRun::GhostRun(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixedStep)
@@ -286,10 +294,10 @@ GhostRun::GhostRun(PhysicsWorld& scenePhysics, const GhostShot& shot, float fixe
 
 GhostRun::~GhostRun() = default;
 
-int GhostRun::Fly(int steps) {
-    int flown = 0;
-    for (; flown < steps && !impl_->done; ++flown) impl_->Step();
-    return flown;
+int GhostRun::Fly(int work) {
+    int done = 0;
+    while (done < work && !impl_->done) done += impl_->Step();
+    return done;
 }
 
 bool GhostRun::done() const {

@@ -29,10 +29,12 @@ struct GhostShot {
     // The flight is flown until the ball's centre has crossed the plane x = frontX (towards +x)
     // and whether anything enters `goal` (a trigger's object; none: not watched) is decided, or
     // until the ball falls below `lowestY` or `longest` seconds have passed. The goal counts as
-    // missed once the ball is past the plane and the goal's far side by its radius.
+    // missed `knockedWithin` seconds after the ball got past the plane and the goal's far side by
+    // its radius: what it knocked over may fall in meanwhile.
     float frontX = 0;
     const GameObject* goal = nullptr;
     float lowestY = -100;
+    float knockedWithin = 0.5f;
     float longest = 10;
     float sampleEvery = 0.05f;  // seconds between the kept points of the path
     // The scene's physics step once the ball is in `goal` (a finish that slows time down steps
@@ -60,8 +62,10 @@ public:
     GhostRun(const GhostRun&) = delete;
     GhostRun& operator=(const GhostRun&) = delete;
 
-    // Flies on for at most `steps` steps, fewer once the flight has answered; returns how many.
-    int Fly(int steps);
+    // Flies on by whole steps until `work` is spent or the flight has answered; returns the work
+    // spent. A step's work is its sub-steps times two and the bodies moving in it, about what it
+    // costs: a ball alone flies a dozen times farther on the same work than a crash of ten bricks.
+    int Fly(int work);
     bool done() const;
     // As far as it has been flown.
     const GhostFlight& flight() const;

@@ -58,7 +58,7 @@ struct Shot {
         shot.goal = goal;
         shot.sampleEvery = kStep;
         GhostRun run(scene.physics(), shot, kStep);
-        run.Fly(1000);
+        run.Fly(1 << 30);
         EXPECT_TRUE(run.done());
         return run.flight();
     }
@@ -129,13 +129,13 @@ TEST(GhostRun, FliesOnAFewStepsAtATimeWhateverTheSceneDoesMeanwhile) {
     aim.goal = shot.goal;
     aim.sampleEvery = kStep;
     GhostRun run(shot.scene.physics(), aim, kStep);
-    EXPECT_EQ(run.Fly(5), 5);
+    EXPECT_GT(run.Fly(20), 0);
     EXPECT_FALSE(run.done());
     // The wall's bodies rebuilt as plain colliders and the launch made: the run flies on in the
     // world it took.
     for (GameObject* brick : shot.bricks) brick->RemoveComponent<Rigidbody>();
     shot.Launch(10);
-    while (!run.done()) EXPECT_GT(run.Fly(7), 0);
+    while (!run.done()) EXPECT_GT(run.Fly(30), 0);
     ASSERT_EQ(run.flight().path.size(), whole.path.size());
     for (std::size_t i = 0; i < whole.path.size(); ++i) ExpectNear(run.flight().path[i], whole.path[i], 0);
 }
