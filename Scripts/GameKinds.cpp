@@ -3,6 +3,7 @@
 #include "AimGuide.h"
 #include "AppReview.h"
 #include "Brick.h"
+#include "BrickClacks.h"
 #include "BrickImpact.h"
 #include "BrickManager.h"
 #include "Controls.h"
@@ -69,6 +70,12 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .Field("chips", &BrickImpact::chips)
         .Field("dustCount", &BrickImpact::dustCount)
         .Field("chipCount", &BrickImpact::chipCount);
+    r.Register<BrickClacks>("BrickClacks")
+        .Field("minImpulse", &BrickClacks::minImpulse)
+        .Field("fullImpulse", &BrickClacks::fullImpulse)
+        .Field("maxVoices", &BrickClacks::maxVoices)
+        .Field("clackSeconds", &BrickClacks::clackSeconds)
+        .Field("referenceSize", &BrickClacks::referenceSize);
     r.Register<PlayerManager>("PlayerManager")
         .Field("mainCamera", &PlayerManager::mainCamera)
         .Field("initCamera", &PlayerManager::initCamera)

@@ -101,12 +101,14 @@ std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
             ++out.winsAtPull[pull];
             winningDowns.insert(r.plan.dragDown);
             out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
-            if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
-            if (!out.hasWin) {
-                out.hasWin = true;
-                out.winDown = r.plan.dragDown;
-                out.winSide = r.plan.dragSide;
-            }
+            // The weakest win stands for the wall; of equal forces, the first in the grid.
+            if (out.hasWin && r.forceX >= out.weakestWinForce) continue;
+            out.hasWin = true;
+            out.weakestWinForce = r.forceX;
+            out.winDown = r.plan.dragDown;
+            out.winSide = r.plan.dragSide;
+            out.winHits = r.hits;
+            out.winCrashed = r.crashedHits;
         }
         out.winningPulls = static_cast<int>(winningDowns.size());
         walls.push_back(out);

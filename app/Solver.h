@@ -27,10 +27,14 @@ struct WallResult {
     int attempts = 0, wins = 0;
     int fails = 0;  // drags that ended on the fail screen: off the track or short of the finish
     bool hasWin = false;
-    bool tapWins = false;              // a touch without any movement wins
-    int pulls = 0, winningPulls = 0;   // rows of the grid (pulls down), and those with a winning aim
-    float winDown = 0, winSide = 0;    // one winning drag, the weakest found
-    float weakestWinForce = 0;         // the smallest forward launch force among the wins
+    bool tapWins = false;             // a touch without any movement wins
+    int pulls = 0, winningPulls = 0;  // rows of the grid (pulls down), and those with a winning aim
+    // The winning drag with the smallest forward launch force (the first of equal ones in grid
+    // order), that force, and how its run left the wall: its hits, and those of them that toppled
+    // or scattered.
+    float winDown = 0, winSide = 0;
+    float weakestWinForce = 0;
+    int winHits = 0, winCrashed = 0;
     float bestDown = 0, bestSide = 0;  // the first drag that made bestHits
     // Per pull of the grid, from the tap to the full stroke: the aims that won, and those that
     // ended on the fail screen. Together they show the window of pulls a wall wants.

@@ -31,14 +31,31 @@ std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector
 }  // namespace
 
 PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
-    bullet_->Configure(btVector3(0, btScalar(-9.81), 0));
+    Configure(btVector3(0, btScalar(-9.81), 0));
 }
 
 DebugLog& PhysicsWorld::Impl::log() {
     return scene_.log();
 }
 
+void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
+    bullet_->Configure(gravity);
+    world_.setInternalTickCallback(&Impl::BeforeSubstep, this, true);
+    world_.setInternalTickCallback(&Impl::AfterSubstep, this);
+}
+
+void PhysicsWorld::Impl::BeforeSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.BeforeSubstep(*world);
+}
+
+void PhysicsWorld::Impl::AfterSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.AfterSubstep(*world, impl.impacts_);
+}
+
 void PhysicsWorld::Impl::RestartNow() {
+    impacts_.Clear();
     const btVector3 gravity = world_.getGravity();
     for (auto& body : bodies_) body.Detach();
     // The Bullet parts are made again in their own storage, so the bodies' references to the world
@@ -46,7 +63,7 @@ void PhysicsWorld::Impl::RestartNow() {
     // proxy counter, the dispatcher's manifold pool), and only new ones forget all of it.
     bullet_.reset();
     bullet_.emplace();
-    bullet_->Configure(gravity);
+    Configure(gravity);
     bodies_.sort([](const physics::ObjectBody& a, const physics::ObjectBody& b) {
         return a.object().serial() < b.object().serial();
     });
@@ -135,6 +152,10 @@ bool PhysicsWorld::TakeRestart() {
 
 void PhysicsWorld::Step(float seconds) {
     if (seconds > 0) impl_->Step(seconds);
+}
+
+ContactImpacts& PhysicsWorld::impacts() {
+    return impl_->impacts();
 }
 
 Vector3 PhysicsWorld::gravity() const {

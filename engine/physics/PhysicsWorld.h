@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ContactImpacts;
 class Scene;
 
 class GameObject;
@@ -41,6 +42,9 @@ public:
     void Restart();
     // True once after each Restart: the scene's frame loop times its fixed steps from there.
     bool TakeRestart() override;
+    // The contacts between objects as they begin, with how hard they met; gathered only once
+    // something watches them (ContactImpacts.h).
+    ContactImpacts& impacts();
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <thread>
 
+#include "app/GameSession.h"
 #include "app/Solver.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/InMemoryOptions.h"
 #include "support/Program.h"
 
 namespace {
@@ -84,6 +87,25 @@ TEST(Solver, AWeakPullFallsShortAJudgedOneWinsAndAFullStrokeIsTooStrong) {
     EXPECT_EQ(w.failsAtPull[judged], 0) << Table({w});
     EXPECT_EQ(w.winsAtPull[full], 0) << Table({w});
     EXPECT_GT(w.failsAtPull[full], 0) << Table({w});
+}
+
+// The drag the table names is the win its force and crash columns speak of: played again alone,
+// it wins with that force and leaves the wall the same way.
+TEST(Solver, TheWinningDragIsTheWeakestWin) {
+    const WallResult w = SolveWalls(Sample({3}, kCoarseGrid, Cores())).front();
+    ASSERT_TRUE(w.hasWin) << Table({w});
+    GameSession session(InMemoryOptions(), false);
+    session.Begin();
+    AttemptSpec plan;
+    plan.level = 3;
+    plan.dragDown = w.winDown;
+    plan.dragSide = w.winSide;
+    session.store().SetInt("gwk_maxLvlStg1", 100);
+    const AttemptResult r = PlayAttempt(session, plan);
+    EXPECT_TRUE(r.won) << r.ToJson();
+    EXPECT_FLOAT_EQ(r.forceX, w.weakestWinForce) << Table({w});
+    EXPECT_EQ(r.hits, w.winHits);
+    EXPECT_EQ(r.crashedHits, w.winCrashed);
 }
 
 TEST(Solver, ADailyWallFallsWhole) {

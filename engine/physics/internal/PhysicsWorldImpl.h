@@ -6,8 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/ContactImpacts.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletParts.h"
+#include "engine/physics/internal/ImpactScan.h"
 #include "engine/physics/internal/ObjectBody.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ struct PhysicsWorld::Impl {
     // objects' poses.
     void Restart() { restartDue_ = true; }
     btDiscreteDynamicsWorld& world() { return world_; }
+    ContactImpacts& impacts() { return impacts_; }
     DebugLog& log();
     // Every object's part, made now if it was waiting, in the order the world meets them.
     const std::list<physics::ObjectBody>& bodies() {
@@ -48,8 +51,15 @@ private:
     void Rebuild(BodyEntry entry, const Component* leaving);
     void ReportEntry(GameObject& trigger, GameObject& other);
     void RestartNow();
+    // The scene world's settings: the shared ones, and the impact watch around each sub-step.
+    void Configure(const btVector3& gravity);
+    // Bullet calls them around each sub-step, through the world's own tick callbacks (not globals).
+    static void BeforeSubstep(btDynamicsWorld* world, btScalar seconds);
+    static void AfterSubstep(btDynamicsWorld* world, btScalar seconds);
 
     Scene& scene_;
+    ContactImpacts impacts_;
+    physics::ImpactScan impactScan_;
     std::optional<physics::BulletParts> bullet_{std::in_place};
     physics::SteppedWorld& world_ = bullet_->world;
     // In the order the objects entered, so that every pass over them runs the same way each run;

@@ -178,9 +178,13 @@ void WebCanvas::Attach(Scene& scene) {
     if (!scene.begun())
         scene.screen().Reset(impl_->width, impl_->height, ScreenOrientation::LandscapeLeft, 60);
     std::weak_ptr<WebAudio> audio = impl_->audio;
-    scene.audio().SetSink([audio](const PlayedSound& sound) {
-        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
-    });
+    scene.audio().SetSink(
+        [audio](const PlayedSound& sound) {
+            if (auto out = audio.lock()) out->Play(sound.clip, sound.volume, sound.pitch, sound.id);
+        },
+        [audio](std::uint64_t id) {
+            if (auto out = audio.lock()) out->Stop(id);
+        });
 }
 
 void WebCanvas::SetOverlays(OverlayStack* overlays) {
