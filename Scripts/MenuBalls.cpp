@@ -7,6 +7,7 @@
 #include "PlayerManager.h"
 #include "ResourceManager.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "engine/ui/Text.h"
 
 namespace Graniteworks {
@@ -79,6 +80,7 @@ void Menu::OnUnlockClick() {
 void Menu::OnUnlockYesClick() {
     std::optional<int> ball = ShownBallForSale();
     if (!ball) return;
+    engine::StoreTransaction purchase(scene().store());
     ChangeCoins(scene(), -static_cast<long long>(GetBallCost(*ball)), kWho);
     scene().store().SetInt("gwk_ballUnlocked" + std::to_string(*ball), 1);
     if (auto* resources = Internal<ResourceManager>(scene(), "ResourceManager")) resources->SetUpBall(*ball);

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 
 namespace Graniteworks {
 
@@ -31,6 +32,7 @@ void Menu::HidePauseDialog() {
 }
 
 void Menu::OnRestartClick() {
+    engine::StoreTransaction results(scene().store());
     if (auto* run = Internal<PlayerManager>(scene(), "PlayerManager")) {
         run->SaveStats();
         run->SetUpOnStart();
@@ -97,6 +99,7 @@ void Menu::PlayCurrentLevel() {
 }
 
 void Menu::LeaveRunForMenu() {
+    engine::StoreTransaction results(scene().store());
     if (auto* run = Internal<PlayerManager>(scene(), "PlayerManager")) {
         run->SaveUnlockedLvl();
         run->SaveStats();

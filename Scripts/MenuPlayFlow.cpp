@@ -13,6 +13,7 @@
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -77,6 +78,7 @@ void Menu::StartAttempt(PlayLevel level) {
 
 void Menu::OnClickNextLevel() {
     engine::KeyValueStore& store = scene().store();
+    engine::StoreTransaction results(store);
     if (store.GetInt("gwk_gameType") == kEndless) AddToKey(store, "gwk_endlessPlayClicks", 1);
     // The next wall stands before the finished run is saved and reset.
     if (auto* bricks = Internal<BrickManager>(scene(), "BrickManager")) {
@@ -99,7 +101,8 @@ void Menu::ShowLevels() {
     ShowCurrentLevelRow();
 }
 
-// The map opens on the row of the level the player is at, wherever the last visit left it.
+// The map opens on the row of the level the player is at, wherever the last visit left it, and
+// each stage's map on that stage's own level, wherever the other stage's was scrolled to.
 void Menu::ShowCurrentLevelRow() {
     engine::KeyValueStore& store = scene().store();
     const std::string level =
@@ -147,6 +150,7 @@ void Menu::OnStageLeftClick() {
     int stage = store.GetInt("gwk_currentStage");
     if (stage > 1) store.SetInt("gwk_currentStage", stage - 1);
     CheckLevels();
+    ShowCurrentLevelRow();
 }
 
 void Menu::OnStageRightClick() {
@@ -156,6 +160,7 @@ void Menu::OnStageRightClick() {
     if (counts && stage < store.GetInt("gwk_maxStg") && stage < counts->maxStgCount)
         store.SetInt("gwk_currentStage", stage + 1);
     CheckLevels();
+    ShowCurrentLevelRow();
 }
 
 void Menu::OnLvlClick() {

@@ -7,6 +7,7 @@
 #include "ResourceManager.h"
 #include "SafeNumbers.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 
 namespace Graniteworks {
 
@@ -27,6 +28,7 @@ void Menu::HideSkipLvlDialog() {
 void Menu::OnClickSkip() {
     auto* run = Internal<PlayerManager>(scene(), "PlayerManager");
     if (!run) return;
+    engine::StoreTransaction purchase(scene().store());
     ChangeCoins(scene(), -static_cast<long long>(run->skipCost), kWho);
     SkipLvl();
 }
@@ -37,6 +39,7 @@ void Menu::OnClickSkipForAd() {
 
 void Menu::SkipLvl() {
     engine::KeyValueStore& store = scene().store();
+    engine::StoreTransaction skip(store);
     store.SetInt("gwk_restartCounter", 0);
     HideSkipLvlDialog();
     auto* run = Internal<PlayerManager>(scene(), "PlayerManager");

@@ -13,6 +13,7 @@
 #include "engine/core/Lookup.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -195,6 +196,7 @@ void PlayerManager::UnlockNewLvl() {
     if (!counts) return;
     engine::Scene& s = scene();
     engine::KeyValueStore& store = s.store();
+    engine::StoreTransaction unlock(store);
     const std::string highestLevelKey = "gwk_maxLvlStg" + std::to_string(currentStg);
     int highestLevel = store.GetInt(highestLevelKey);
     int highestStage = store.GetInt("gwk_maxStg");
@@ -248,6 +250,7 @@ void PlayerManager::ReportAchievements(int highestStageBefore) {
 void PlayerManager::SaveStats() {
     engine::Scene& s = scene();
     engine::KeyValueStore& store = s.store();
+    engine::StoreTransaction results(store);
     ChangeCoins(s, coinsLast, kWho);
     store.SetInt("gwk_CoinsAllTime", SaturatingAdd(store.GetInt("gwk_CoinsAllTime"), coinsLast));
     int speedBest = store.GetInt("gwk_speedBest");
@@ -286,12 +289,14 @@ void PlayerManager::KeepDailyBookkeeping() {
 void PlayerManager::SaveUnlockedLvl() {
     if (GameType() != kStandard) return;
     engine::KeyValueStore& store = scene().store();
+    engine::StoreTransaction unlock(store);
     store.SetInt("gwk_currentStage", currentStgUnlocked);
     store.SetInt("gwk_currentLvlStg" + std::to_string(currentStgUnlocked), currentLvlUnlocked);
 }
 
 void PlayerManager::KeepResultOnQuit() {
     if (!successDialogShowed) return;
+    engine::StoreTransaction results(scene().store());
     SaveUnlockedLvl();
     SaveStats();
 }

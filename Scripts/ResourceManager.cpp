@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/services/HttpClient.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +22,19 @@ const char* kProbePage = "http://example.com/";
 constexpr long kProbeConnectMs = 5000;
 constexpr long kProbeTotalMs = 10000;
 constexpr long kCheckTimeoutMs = 5000;
+
+// The order is the one the saved-progress schema fixes, repeats included.
+const std::pair<const char*, int> kFirstRunDefaults[] = {
+    {"gwk_firstTime", 1},      {"gwk_currentStage", 1},    {"gwk_currentLvlStg1", 1},
+    {"gwk_maxLvlStg1", 1},     {"gwk_currentLvlStg2", 1},  {"gwk_maxLvlStg2", 1},
+    {"gwk_currentLvlStg3", 1}, {"gwk_maxLvlStg3", 1},      {"gwk_currentBall", 1},
+    {"gwk_ballUnlocked1", 1},  {"gwk_currentCoins", 0},    {"gwk_maxStg", 1},
+    {"gwk_SoundEnabled", 1},   {"gwk_showLevelDialog", 0}, {"gwk_ballUnlocked1", 1},
+    {"gwk_ballUnlocked2", 0},  {"gwk_ballUnlocked3", 0},   {"gwk_ballUnlocked4", 0},
+    {"gwk_ballUnlocked5", 0},  {"gwk_ballUnlocked6", 0},   {"gwk_ballUnlocked7", 0},
+    {"gwk_ballUnlocked8", 0},  {"gwk_currentBall", 1},     {"gwk_playClicked", 1},
+    {"gwk_lvlExtraUsed", 1},   {"gwk_funnel_v1_43", 1},
+};
 }  // namespace
 
 void ResourceManager::Awake() {
@@ -43,9 +57,14 @@ void ResourceManager::FixResolution() {
 
 void ResourceManager::Start() {
     engine::KeyValueStore& store = scene().store();
+    // A start killed half way must leave no save that later starts take for a finished one.
+    engine::StoreTransaction start(store);
     RepairLevels();
     WriteMissingKeys();
-    if (store.GetInt("gwk_firstTime") != 1) WriteFirstRunDefaults();
+    if (store.GetInt("gwk_firstTime") != 1)
+        WriteFirstRunDefaults();
+    else
+        RepairFirstRunDefaults();
     SetUpBall(OwnedBallToPlay());
     if (auto* text = engine::RequireNamed<engine::Text>(scene(), "OverallScore", "Text", kWho))
         text->text = std::to_string(store.GetInt("gwk_currentCoins"));
@@ -86,19 +105,20 @@ void ResourceManager::WriteMissingKeys() {
 
 void ResourceManager::WriteFirstRunDefaults() {
     engine::KeyValueStore& store = scene().store();
-    // The order is the one the saved-progress schema fixes, repeats included.
-    const std::pair<const char*, int> defaults[] = {
-        {"gwk_firstTime", 1},      {"gwk_currentStage", 1},    {"gwk_currentLvlStg1", 1},
-        {"gwk_maxLvlStg1", 1},     {"gwk_currentLvlStg2", 1},  {"gwk_maxLvlStg2", 1},
-        {"gwk_currentLvlStg3", 1}, {"gwk_maxLvlStg3", 1},      {"gwk_currentBall", 1},
-        {"gwk_ballUnlocked1", 1},  {"gwk_currentCoins", 0},    {"gwk_maxStg", 1},
-        {"gwk_SoundEnabled", 1},   {"gwk_showLevelDialog", 0}, {"gwk_ballUnlocked1", 1},
-        {"gwk_ballUnlocked2", 0},  {"gwk_ballUnlocked3", 0},   {"gwk_ballUnlocked4", 0},
-        {"gwk_ballUnlocked5", 0},  {"gwk_ballUnlocked6", 0},   {"gwk_ballUnlocked7", 0},
-        {"gwk_ballUnlocked8", 0},  {"gwk_currentBall", 1},     {"gwk_playClicked", 1},
-        {"gwk_lvlExtraUsed", 1},   {"gwk_funnel_v1_43", 1},
-    };
-    for (const auto& [key, value] : defaults) store.SetInt(key, value);
+    for (const auto& [key, value] : kFirstRunDefaults) store.SetInt(key, value);
+    PickLanguage();
+}
+
+// A save whose first start was written key by key (by an earlier version, or a browser tab that
+// died half way) carries the flag without all it stands for: every default it lacks is filled in.
+void ResourceManager::RepairFirstRunDefaults() {
+    engine::KeyValueStore& store = scene().store();
+    for (const auto& [key, value] : kFirstRunDefaults)
+        if (!store.HasKey(key)) store.SetInt(key, value);
+    if (!store.HasKey("gwk_language")) PickLanguage();
+}
+
+void ResourceManager::PickLanguage() {
     if (auto* texts = engine::RequireWithTag<MenuTranslate>(scene(), "Internal", "MenuTranslate", kWho))
         texts->SetLanguage(LanguageCodeFor(scene().application().systemLanguage));
 }

@@ -48,6 +48,8 @@ private:
     void RepairLevels();
     void WriteMissingKeys();
     void WriteFirstRunDefaults();
+    void RepairFirstRunDefaults();
+    void PickLanguage();
     // The stored ball when the player owns it; the first ball otherwise, stored as the choice.
     int OwnedBallToPlay();
     void SetDreifuoti(bool on);

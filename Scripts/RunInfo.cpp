@@ -5,6 +5,8 @@
 #include "PlayerManager.h"
 #include "SafeNumbers.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Scene.h"
+#include "engine/services/PlayerActivity.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasVisibility.h"
@@ -42,6 +44,8 @@ void RunInfo::Start() {
 void RunInfo::Update() {
     if (!run_ || !bricks_ || !texts_) return;
     const bool underway = AttemptUnderway();
+    // The platform's unasked screens (the review prompt) wait for a moment out of play.
+    if (engine::PlayerActivity* activity = scene().platform().activity) activity->attemptUnderway = underway;
     if (canvas_ && canvas_->enabled() != underway) engine::SetCanvasShown(*canvas_, underway);
     // Before the first attempt there is no level to name.
     if (!underway && !On(run_->sucessCanvas) && !On(run_->failCanvas)) return;
@@ -61,10 +65,15 @@ bool RunInfo::AttemptUnderway() const {
     return filming && !On(run_->sucessCanvas) && !On(run_->failCanvas);
 }
 
+// The level comes from the level manager: the play button sets the run up before it draws a
+// random or endless level, so the run's own copy names the level before.
 std::string RunInfo::LevelLine() const {
-    if (!run_ || !texts_) return "";
-    return texts_->stageText + " " + std::to_string(run_->currentStg) + "  \u00b7  " + texts_->levelText +
-           " " + std::to_string(run_->currentLvl);
+    if (!run_ || !bricks_ || !texts_) return "";
+    const std::string level = texts_->levelText + " " + std::to_string(bricks_->GetCurrentLevel());
+    // The daily walls belong to no stage.
+    if (scene().store().GetInt("gwk_gameType") == GameTypes::kDaily)
+        return texts_->gameType4Text + "  \u00b7  " + level;
+    return texts_->stageText + " " + std::to_string(run_->currentStg) + "  \u00b7  " + level;
 }
 
 std::string RunInfo::ModeName() const {
@@ -86,9 +95,10 @@ std::string RunInfo::ModeName() const {
 
 int RunInfo::Target() {
     int type = scene().store().GetInt("gwk_gameType");
-    if (type != targetType_ || run_->currentLvl != targetLevel_) {
+    const int level = bricks_->GetCurrentLevel();
+    if (type != targetType_ || level != targetLevel_) {
         targetType_ = type;
-        targetLevel_ = run_->currentLvl;
+        targetLevel_ = level;
         target_ =
             type == GameTypes::kDaily
                 ? EntryFor(scene(), run_->targetHitExtra, targetLevel_, kWho, "daily level", "targetHitExtra")

@@ -4,7 +4,8 @@
 // so far against the level's target; the result screen names the level and, once its hit bar has
 // counted up, says whether it was cleared; the fail screen names the level too. It sits on that
 // canvas (the gameplay canvas goes when the follow camera takes over), only reads the run, the
-// level manager and the text catalogue, and writes these texts:
+// level manager and the text catalogue, tells the platform whether an attempt is underway, and
+// writes these texts:
 //   "RunModeText", "RunLevelText", "RunHitsText"   on its canvas
 //   "ResultLevelText", "ResultVerdictText"          on the result screen
 //   "FailLevelText"                                 on the fail screen
@@ -34,7 +35,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // "STAGE 2 · LEVEL 14" in the current language; the same line in play and on the results.
+    // "STAGE 2 · LEVEL 14" in the current language ("DAILY CHALLENGE · LEVEL 3" for a daily wall);
+    // the same line in play and on the results.
     std::string LevelLine() const;
     // The mode's name as the mode buttons show it; empty for a game type outside 1 to 4.
     std::string ModeName() const;

@@ -3,6 +3,7 @@
 // asked about was negative, 2 bad input (malformed data, a bad option, a failed script step).
 // The headless commands that play one session end the process themselves with that code once their
 // output is out (app/OneShotEnd.h).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 
 struct DesktopOptions {
     int width = 1280, height = 720;
-    bool fullscreen = false;
-    int frames = 0;              // 0: until the player quits
-    std::string screenshotPath;  // write the last frame as a PNG
-    std::string sessionScript;   // played before the frames are drawn
-    int benchFrames = 0;         // draw this many frames of a run and print frames per second
+    std::optional<bool> fullscreen;  // nothing: as the player left it last time (windowed at first)
+    int frames = 0;                  // 0: until the player quits
+    std::string screenshotPath;      // write the last frame as a PNG
+    std::string sessionScript;       // played before the frames are drawn
+    int benchFrames = 0;             // draw this many frames of a run and print frames per second
+
+    // A picture or a benchmark: the same on every run, whatever the player did before.
+    bool repeatable() const { return !screenshotPath.empty() || benchFrames > 0; }
 };
 
 // Plays the game in a window.

@@ -6,8 +6,10 @@
 #include "app/Commands.h"
 #include "app/GameIcon.h"
 #include "app/GameSession.h"
+#include "app/NumberRanges.h"
 #include "app/SessionScript.h"
 #include "app/WindowModule.h"
+#include "engine/core/DebugLog.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/DesktopWindow.h"
@@ -23,7 +25,7 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     try {
         session.Load();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
 
@@ -31,27 +33,32 @@ int RunWindow(const SessionOptions& options, const DesktopOptions& desktop) {
     engine::WindowOptions windowOptions;
     windowOptions.width = desktop.width;
     windowOptions.height = desktop.height;
-    windowOptions.fullscreen = desktop.fullscreen;
+    windowOptions.minWidth = ranges::kMinWindowWidth;
+    windowOptions.minHeight = ranges::kMinWindowHeight;
+    // A player's window opens as they left it; pictures and benchmarks are always the same.
+    const bool repeatable = desktop.repeatable();
+    windowOptions.fullscreen = desktop.fullscreen.value_or(!repeatable && services.fullscreenLeft());
     windowOptions.iconSide = 64;
     windowOptions.icon = DrawGameIcon(windowOptions.iconSide);
     auto window = engine::DesktopWindow::Open(windowOptions, error);
     if (!window) {
-        std::cerr << "wallbreaker: cannot open the window: " << error << '\n';
+        std::cerr << engine::OneLine("wallbreaker: cannot open the window: " + error) << '\n';
         return 2;
     }
+    if (!repeatable) services.RememberFullscreen(*window);
 
     engine::DesktopRunOptions run;
     run.frames = desktop.frames;
     run.screenshotPath = desktop.screenshotPath;
     run.benchFrames = desktop.benchFrames;
     // Pictures and benchmarks are repeatable: every frame lasts 1/60 s of game time.
-    if (!desktop.screenshotPath.empty() || desktop.benchFrames > 0) run.fixedFrameSeconds = 1.0f / 60;
+    if (repeatable) run.fixedFrameSeconds = 1.0f / 60;
     if (!desktop.screenshotPath.empty() && run.frames == 0) run.frames = 1;
 
     if (!desktop.sessionScript.empty()) {
-        std::ifstream script(desktop.sessionScript);
-        if (!script) {
-            std::cerr << "wallbreaker: cannot read the session script " << desktop.sessionScript << '\n';
+        std::ifstream script;
+        if (std::string why = OpenScript(desktop.sessionScript, script); !why.empty()) {
+            std::cerr << engine::OneLine("wallbreaker: " + why) << '\n';
             return 2;
         }
         window->Attach(session.scene());

@@ -29,9 +29,10 @@ std::shared_ptr<const engine::ComponentRegistry> MakeRegistry() {
 }  // namespace
 
 std::string GameSession::DefaultDataDir() {
-    // The same folder the desktop library reports as the per-user data folder on Linux.
+    // The same folder the desktop library reports as the per-user data folder on Linux; a
+    // relative XDG_DATA_HOME is to be ignored, as the XDG rules say.
     std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         base = xdg;
     else if (const char* home = std::getenv("HOME"); home && *home)
         base = std::string(home) + "/.local/share";
@@ -47,6 +48,13 @@ std::unique_ptr<engine::KeyValueStore> GameSession::OpenStore(const std::string&
     std::filesystem::create_directories(dataDir, ec);
     if (ec) log.LogError("Store: cannot create data folder " + dataDir + ": " + ec.message());
     return engine::SqliteStore::Open(dataDir + "/" + kStoreFile, log);
+}
+
+void GameSession::OpenLogFile(const std::string& dataDir, engine::DebugLog& log) {
+    if (dataDir == ":memory:") return;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    log.OpenFile(dataDir + "/" + kLogFile, LaunchLine());
 }
 
 std::string GameSession::NameAndVersion() {
@@ -82,12 +90,7 @@ GameSession::~GameSession() = default;
 
 void GameSession::Open() {
     log_.SetEcho(echoLog_);
-    // The log file first, so that what opening the store finds is in the file of this launch.
-    if (options_.dataDir != ":memory:") {
-        std::error_code ec;
-        std::filesystem::create_directories(options_.dataDir, ec);
-        log_.OpenFile(options_.dataDir + "/" + kLogFile, LaunchLine());
-    }
+    OpenLogFile(options_.dataDir, log_);
     store_ = OpenStore(options_.dataDir, log_);
     services_.games.signInSucceeds = options_.signin != "fail";
     services_.ads.mode = engine::FakeRewardedVideoService::ParseMode(options_.ads);
@@ -101,6 +104,7 @@ void GameSession::Open() {
     if (given.ads) platform.ads = given.ads;
     if (given.consent) platform.consent = given.consent;
     if (given.serviceTexts) platform.serviceTexts = given.serviceTexts;
+    if (given.activity) platform.activity = given.activity;
     scene_ = std::make_unique<engine::Scene>(*registry_, platform, engine::MakePhysicsWorld);
     engine::Scene& s = *scene_;
     s.random().Seed(options_.seed);

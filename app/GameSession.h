@@ -57,6 +57,9 @@ public:
     static std::string DefaultDataDir();
     static std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir,
                                                             engine::DebugLog& log);
+    // Sends the log's lines to the log file of the data folder (none for ":memory:"), from a
+    // launch line on; first, so that what opening the store finds is in the file of this launch.
+    static void OpenLogFile(const std::string& dataDir, engine::DebugLog& log);
     // "Wall Breaker 1.2.3": the name and the version, as --version prints them.
     static std::string NameAndVersion();
     // The log file's first line of a launch: the name, the version and the date.

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/OneShotEnd.h"
+#include "engine/core/DebugLog.h"
 #include "engine/scene/SceneLoader.h"
 
 int RunHeadless(const SessionOptions& options, int frames) {
@@ -10,7 +11,7 @@ int RunHeadless(const SessionOptions& options, int frames) {
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
     session.RunFrames(frames);

@@ -1,41 +1,17 @@
 #include "app/OptionChecks.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdlib>
-
-#include "app/NumberRanges.h"
+#include <limits>
 
 namespace {
 std::optional<int> WholeInt(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return DecimalWithin<int>(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 }  // namespace
 
-CLI::Validator Within(double min, double max) {
-    return CLI::Validator(
-        [min, max](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            const bool number = !text.empty() && end == text.c_str() + text.size();
-            if (number && value >= min && value <= max) return {};
-            return "takes " + RangeText(min, max) + ", got '" + text + "'";
-        },
-        RangeText(min, max));
-}
-
-CLI::Validator AnySeed() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (!text.empty() &&
-                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                return {};
-            return "takes 0 to 18446744073709551615, got '" + text + "'";
-        },
-        "0 to 18446744073709551615");
+CLI::Option* AddSeed(CLI::App& cmd, std::uint64_t& target) {
+    return AddNumber(cmd, "--seed", target, 0, static_cast<double>(std::numeric_limits<std::uint64_t>::max()),
+                     "Seed of the game's random numbers (default: 1, or in a window a new one every launch)",
+                     "0 to 18446744073709551615");
 }
 
 std::optional<std::vector<int>> ParseLevels(const std::string& text, int min, int max) {
@@ -54,9 +30,9 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     if (x == std::string::npos) return std::nullopt;
     std::optional<int> width = WholeInt(std::string_view(text).substr(0, x));
     std::optional<int> height = WholeInt(std::string_view(text).substr(x + 1));
-    auto fits = [](std::optional<int> side) {
-        return side && *side >= ranges::kMinWindowSide && *side <= ranges::kMaxWindowSide;
+    auto fits = [](std::optional<int> side, int min) {
+        return side && *side >= min && *side <= ranges::kMaxWindowSide;
     };
-    if (!fits(width) || !fits(height)) return std::nullopt;
+    if (!fits(width, ranges::kMinWindowWidth) || !fits(height, ranges::kMinWindowHeight)) return std::nullopt;
     return std::pair{*width, *height};
 }

@@ -1,8 +1,12 @@
-#include <charconv>
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <variant>
 
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/NumberRanges.h"
+#include "engine/core/DebugLog.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
 
@@ -12,38 +16,54 @@ bool IsStringKey(const std::string& key) {
     return key == "gwk_language";
 }
 
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-}  // namespace
+struct Assignment {
+    std::string key;
+    std::variant<int, std::string> value;
+};
 
-int RunPrefs(const SessionOptions& options, const std::vector<std::string>& assignments) {
-    engine::DebugLog log;
-    log.SetEcho(true);
-    std::string dir = options.dataDir.empty() ? GameSession::DefaultDataDir() : options.dataDir;
-    auto store = GameSession::OpenStore(dir, log);
-    for (const std::string& a : assignments) {
+// Every pair read and checked before the first is written, so that a bad one changes nothing.
+std::optional<std::vector<Assignment>> ParseAssignments(const std::vector<std::string>& pairs) {
+    std::vector<Assignment> parsed;
+    for (const std::string& a : pairs) {
         auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            std::cerr << "prefs: expected KEY=VALUE, got '" << a << "'\n";
-            return 2;
+            std::cerr << engine::OneLine("prefs: expected KEY=VALUE, got '" + a + "'") << '\n';
+            return std::nullopt;
         }
         std::string key = a.substr(0, eq), value = a.substr(eq + 1);
         if (IsStringKey(key)) {
-            store->SetString(key, value);
+            parsed.push_back({key, value});
             continue;
         }
-        int number = 0;
-        if (!ParseInt(value, number)) {
-            std::cerr << "prefs: " << key << " takes an integer, got '" << value << "'\n";
-            return 2;
+        std::optional<int> number =
+            DecimalWithin<int>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!number) {
+            std::cerr << engine::OneLine("prefs: " + key + " takes an integer, got '" + value + "'") << '\n';
+            return std::nullopt;
         }
-        store->SetInt(key, number);
+        parsed.push_back({key, *number});
+    }
+    return parsed;
+}
+}  // namespace
+
+int RunPrefs(const SessionOptions& options, const std::vector<std::string>& pairs) {
+    std::optional<std::vector<Assignment>> assignments = ParseAssignments(pairs);
+    if (!assignments) return 2;
+    engine::DebugLog log;
+    log.SetEcho(true);
+    std::string dir = options.dataDir.empty() ? GameSession::DefaultDataDir() : options.dataDir;
+    // What opening the store finds (a damaged file moved aside) belongs in the game's log too.
+    GameSession::OpenLogFile(dir, log);
+    auto store = GameSession::OpenStore(dir, log);
+    for (const Assignment& a : *assignments) {
+        if (const int* number = std::get_if<int>(&a.value))
+            store->SetInt(a.key, *number);
+        else
+            store->SetString(a.key, std::get<std::string>(a.value));
     }
     store->Save();
-    if (!assignments.empty()) {
+    if (!assignments->empty()) {
         // The store has said why in its error line; the exit code must not say that all is well.
         const auto* file = dynamic_cast<const engine::SqliteStore*>(store.get());
         if (file && !file->saving()) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/DragStart.h"
 #include "app/GuideReport.h"
+#include "app/TapTarget.h"
 #include "app/WallFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -60,6 +62,13 @@ std::string ScreenReport(engine::Scene& scene) {
     out["canvases"] = canvases;
     out["texts"] = texts;
     out["buttons"] = buttons;
+    // What a tap would reach: interactable, and not under a dialog or off the screen.
+    auto tappable = nlohmann::ordered_json::array();
+    for (const auto& [name, interactable] : buttons.items())
+        if (interactable.get<bool>() && FindTapPoint(scene, name).point) tappable.push_back(name);
+    out["tappable"] = tappable;
+    // Whether a finger can land somewhere off every button to start a stroke.
+    out["canDrag"] = DragStart(scene, 0, 0).has_value();
     out["images"] = images;
     out["wall"] = WallBox(scene);
     out["guide"] = GuideOnScreen(scene);

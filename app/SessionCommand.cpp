@@ -5,19 +5,20 @@
 #include "app/GameSession.h"
 #include "app/OneShotEnd.h"
 #include "app/SessionScript.h"
+#include "engine/core/DebugLog.h"
 #include "engine/scene/SceneLoader.h"
 
 int RunSession(const SessionOptions& options, const std::string& scriptPath) {
-    std::ifstream script(scriptPath);
-    if (!script) {
-        std::cerr << "session: cannot read " << scriptPath << '\n';
+    std::ifstream script;
+    if (std::string why = OpenScript(scriptPath, script); !why.empty()) {
+        std::cerr << engine::OneLine("session: " + why) << '\n';
         return 2;
     }
     GameSession session(options, false);
     try {
         session.Begin();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
     int code = 0;

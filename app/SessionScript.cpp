@@ -1,7 +1,8 @@
 #include "app/SessionScript.h"
 
-#include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/ScreenReport.h"
 #include "app/TapTarget.h"
 #include "engine/core/Application.h"
+#include "engine/core/DebugLog.h"
 
 namespace {
 constexpr int kDefaultDragFrames = 30;
@@ -32,11 +34,25 @@ template <class T>
 std::optional<T> NumberWithin(std::istringstream& words, double min, double max) {
     std::string word;
     if (!(words >> word)) return std::nullopt;
-    T value{};
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    if (!(value >= min && value <= max)) return std::nullopt;
-    return value;
+    return DecimalWithin<T>(word, min, max);
+}
+
+enum class LineRead { Line, End, TooLong, ScriptTooLong };
+
+// The next line without its end, read a byte at a time so that no line and no script grows
+// past its limit, whatever the file (a device that never ends included) holds.
+LineRead ReadLine(std::istream& script, std::string& line, std::size_t& scriptBytes) {
+    using namespace ranges;
+    line.clear();
+    std::streambuf* in = script.rdbuf();
+    for (;;) {
+        const int c = in->sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (++scriptBytes > kMaxScriptBytes) return LineRead::ScriptTooLong;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxScriptLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
 }
 
 // Carries out one step; throws SessionStepError through `fail` when it cannot.
@@ -85,25 +101,53 @@ void RunStep(GameSession& session, const std::string& verb, std::istringstream& 
         if (!n) fail("N takes " + RangeText(0, kMaxFrames));
         session.RunFrames(*n);
     } else if (verb == "show") {
+        const std::string report = ScreenReport(session.scene());
+        if (report.size() > kMaxReportBytes)
+            fail("the screen report has " + std::to_string(report.size()) + " bytes, more than the " +
+                 std::to_string(kMaxReportBytes) + " a show prints");
         // Flushed, so that a program driving the game through a pipe can read it and answer.
-        out << ScreenReport(session.scene()) << std::endl;
+        out << report << std::endl;
     } else {
         fail("unknown step '" + verb + "'");
     }
 }
 }  // namespace
 
+std::string OpenScript(const std::string& path, std::ifstream& script) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) return "cannot read the script " + path + ": " + ec.message();
+    if (std::filesystem::is_directory(status)) return path + " is a folder, not a script";
+    // A pipe is how a program drives the game step by step.
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status))
+        return path + " is a device, not a script";
+    script.open(path, std::ios::binary);
+    return script ? "" : "cannot read the script " + path;
+}
+
 void RunSessionScript(GameSession& session, std::istream& script, std::ostream& out, std::ostream* refused) {
+    using namespace ranges;
     std::string line;
     int lineNo = 0;
-    while (std::getline(script, line)) {
+    std::size_t scriptBytes = 0;
+    for (;;) {
+        const LineRead read = ReadLine(script, line, scriptBytes);
+        if (read == LineRead::End) break;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
+        const std::string where = "session: line " + std::to_string(lineNo) + ": ";
+        if (read == LineRead::TooLong)
+            throw SessionStepError(where + "longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
+        if (read == LineRead::ScriptTooLong)
+            throw SessionStepError(where + "the script is longer than " + std::to_string(kMaxScriptBytes) +
+                                   " bytes");
+        // Editors on Windows begin a file with a byte-order mark and end its lines in CRLF.
+        if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::string verb;
         if (!(words >> verb) || verb[0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            throw SessionStepError("session: line " + std::to_string(lineNo) + ": " + line + ": " + why);
+            throw SessionStepError(engine::OneLine(where + line + ": " + why));
         };
         // No frame runs after the quit, so no input would ever be taken; what the screen last showed
         // can still be read.

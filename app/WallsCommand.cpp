@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/OneShotEnd.h"
 #include "app/WallBricks.h"
+#include "engine/core/DebugLog.h"
 #include "engine/scene/SceneLoader.h"
 
 int RunWalls(const SessionOptions& options) {
@@ -13,7 +14,7 @@ int RunWalls(const SessionOptions& options) {
     try {
         session.Load();
     } catch (const engine::SceneLoadError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << engine::OneLine(e.what()) << '\n';
         return 2;
     }
     auto print = [&](const std::string& name) {

@@ -28,7 +28,7 @@ set_property(SOURCE ${WB_TESTS}/desktop/InstalledCopyTest.cpp APPEND PROPERTY CO
              WB_CMAKE_COMMAND="${CMAKE_COMMAND}" WB_BINARY_DIR="${CMAKE_BINARY_DIR}")
 set_property(SOURCE ${WB_TESTS}/layout/IncludeBoundaryTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS WB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp
+set_property(SOURCE ${WB_TESTS}/menu/MenuLinksTest.cpp ${WB_TESTS}/menu/RewardedAdTest.cpp ${WB_TESTS}/e2e/CommandLineProgramTest.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS ${WB_ASSETS_DEFINITION})
 
 # One test program per folder under tests/, so an area's suite builds and runs on its own. The
@@ -73,6 +73,15 @@ if(TARGET test_desktop AND XVFB_RUN)
   # tests keep the leak check on our own code (test_desktop also runs without a display).
   set_tests_properties(desktop_under_xvfb PROPERTIES TIMEOUT 600 ENVIRONMENT
                        "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+endif()
+
+# The game killed at every write of a purchase, a skip, a claim and a first start (the full count
+# is run by hand with tools/kill-test --rounds N).
+find_program(WB_STRACE strace)
+if(WB_STRACE)
+  add_test(NAME kill_test COMMAND ${PROJECT_SOURCE_DIR}/tools/kill-test --jobs 2 --program $<TARGET_FILE:wallbreaker>
+                                  --keep ${CMAKE_CURRENT_BINARY_DIR}/kill-test-findings)
+  set_tests_properties(kill_test PROPERTIES TIMEOUT 300)
 endif()
 
 # The layout of every C++ file, as the checked-in .clang-format gives it.

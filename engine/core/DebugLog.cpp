@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 namespace engine {
@@ -12,9 +13,11 @@ const char* Prefix(LogLevel level) {
     return level == LogLevel::Error ? "error: " : "";
 }
 
+}  // namespace
+
 // A link or a name from the configuration may hold a line break; a reader of the file must still
 // be able to trust that each line is one line of the log.
-std::string Escaped(const std::string& text) {
+std::string OneLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -38,7 +41,6 @@ std::string Escaped(const std::string& text) {
     }
     return out;
 }
-}  // namespace
 
 std::string LocalTimeText(std::chrono::system_clock::time_point at) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
@@ -57,8 +59,10 @@ bool DebugLog::Contains(const std::string& text) const {
 }
 
 void DebugLog::OpenFile(const std::string& path, const std::string& launchLine) {
-    file_.open(path, std::ios::app);
+    path_ = path;
+    StartFile();
     if (!file_) {
+        path_.clear();
         LogError("Log: cannot open log file " + path);
         return;
     }
@@ -75,13 +79,28 @@ void DebugLog::Absorb(const DebugLog& earlier) {
 
 void DebugLog::Write(LogLevel level, const std::string& text) {
     lines_.push_back({level, text, std::chrono::system_clock::now()});
-    if (echo_) std::cerr << Prefix(level) << Escaped(text) << '\n';
+    if (echo_) std::cerr << Prefix(level) << OneLine(text) << '\n';
     WriteToFile(lines().back());
 }
 
+void DebugLog::StartFile() {
+    file_.close();
+    std::error_code ec;
+    fileBytes_ = std::filesystem::file_size(path_, ec);
+    if (ec) fileBytes_ = 0;
+    if (fileBytes_ >= kFileBytes) {
+        std::filesystem::rename(path_, path_ + ".1", ec);
+        fileBytes_ = 0;
+    }
+    file_.open(path_, std::ios::app);
+}
+
 void DebugLog::WriteToFile(const LogLine& line) {
-    if (file_)
-        file_ << LocalTimeText(line.at) << ' ' << Prefix(line.level) << Escaped(line.text) << std::endl;
+    if (!file_) return;
+    const std::string text = LocalTimeText(line.at) + ' ' + Prefix(line.level) + OneLine(line.text) + '\n';
+    file_ << text << std::flush;
+    fileBytes_ += text.size();
+    if (fileBytes_ >= kFileBytes) StartFile();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class RewardedVideoService;
 class ConsentService;
 class DebugLog;
 struct ServiceTexts;
+struct PlayerActivity;
 
 struct Platform {
     DebugLog* log = nullptr;  // when empty the scene keeps a log of its own
@@ -26,6 +27,7 @@ struct Platform {
     RewardedVideoService* ads = nullptr;
     ConsentService* consent = nullptr;
     ServiceTexts* serviceTexts = nullptr;  // the words of the platform's own screens
+    PlayerActivity* activity = nullptr;    // what the player is doing, for those screens
 };
 
 }  // namespace engine

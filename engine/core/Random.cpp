@@ -24,4 +24,9 @@ Vector3 Random::insideUnitSphere() {
     }
 }
 
+std::uint64_t EntropySeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) ^ entropy();
+}
+
 }  // namespace engine

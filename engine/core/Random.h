@@ -22,4 +22,7 @@ private:
     std::mt19937_64 engine_;
 };
 
+// A seed from the system's entropy, for a game that is to differ from one launch to the next.
+std::uint64_t EntropySeed();
+
 }  // namespace engine

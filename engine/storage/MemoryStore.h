@@ -19,7 +19,10 @@ public:
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
-    void Save() override {}  // nothing outlives the process anyway
+    // Every write is whole the moment it is made, and nothing outlives the process anyway.
+    void Begin() override {}
+    void Commit() override {}
+    void Save() override {}
     std::vector<std::pair<std::string, std::string>> All() const override;
 
     // Forgets the key, so it reads as never written.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <variant>
 
 #include "engine/core/DebugLog.h"
 #include "engine/storage/internal/SaveFile.h"
@@ -84,6 +85,8 @@ const SaveFileKind kProgress{"Storage", &PrepareProgress};
 }  // namespace
 
 struct SqliteStore::Impl {
+    using Value = std::variant<int, std::string>;
+
     Impl(std::unique_ptr<SaveFile> f, DebugLog& l) : file(std::move(f)), log(l) { PrepareStatements(); }
 
     void PrepareStatements() {
@@ -97,40 +100,85 @@ struct SqliteStore::Impl {
         prepare("SELECT key, value FROM prefs ORDER BY key", list);
     }
 
+    // A read that fails while the file is in use (another program holding its lock past the
+    // wait, an I/O error) must not read as a missing key: the game would write the default back
+    // over the player's value. The session goes on in memory instead, from what the file held.
     template <class OnValue>
     bool Lookup(const std::string& key, OnValue onValue) {
-        sqlite3_stmt* statement = read.get();
-        StatementUse use(read);
-        int rc = BindText(statement, 1, key);
-        if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            onValue(statement);
-            return true;
+        for (int tries = 0; tries < 2; ++tries) {
+            int rc;
+            {
+                sqlite3_stmt* statement = read.get();
+                StatementUse use(read);
+                rc = BindText(statement, 1, key);
+                if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+                if (rc == SQLITE_ROW) {
+                    onValue(statement);
+                    return true;
+                }
+                if (rc == SQLITE_DONE) return false;
+            }
+            if (!file->saving()) break;
+            MoveToMemory("reading " + key + ": " + Message());
         }
-        if (rc != SQLITE_DONE)
-            log.LogError("Storage: cannot read " + key + " from " + file->path() + " (" + Message() + ")");
+        log.LogError("Storage: cannot read " + key + " from " + file->path() + " (" + Message() + ")");
         return false;
     }
 
     // Once the file refuses a write, the session goes on in memory as a whole: a file that kept
     // some of its writes and not others would hold a game that never was.
-    template <class BindValue>
-    void Write(const std::string& key, BindValue bindValue) {
+    void Write(const std::string& key, const Value& value) {
         for (int tries = 0; tries < 2; ++tries) {
             int rc;
             {
                 sqlite3_stmt* statement = write.get();
                 StatementUse use(write);
                 rc = BindText(statement, 1, key);
-                if (rc == SQLITE_OK) rc = bindValue(statement);
+                if (rc == SQLITE_OK) rc = BindValue(statement, value);
                 if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-                if (rc == SQLITE_DONE) return;
+                if (rc == SQLITE_DONE) {
+                    if (depth > 0) written.emplace_back(key, value);
+                    return;
+                }
             }
             if (!file->saving()) break;
-            file->StopSaving("writing " + key + ": " + Message());
-            PrepareStatements();
+            MoveToMemory("writing " + key + ": " + Message());
         }
         log.LogError("Storage: cannot write " + key + " (" + Message() + ")");
+    }
+
+    static int BindValue(sqlite3_stmt* statement, const Value& value) {
+        if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, 2, *number);
+        return BindText(statement, 2, std::get<std::string>(value));
+    }
+
+    // IMMEDIATE takes the write lock at once: a transaction that read first and then found the
+    // lock taken could only give up, and another program's lock is waited for here, once.
+    void Begin() {
+        if (depth++ > 0) return;
+        written.clear();
+        if (!file->saving()) return;
+        if (sqlite3_exec(file->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            MoveToMemory("starting a change: " + Message());
+    }
+
+    void Commit() {
+        if (depth == 0 || --depth > 0) return;
+        if (file->saving() && !sqlite3_get_autocommit(file->db()) &&
+            sqlite3_exec(file->db(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            MoveToMemory("keeping a change: " + Message());
+        written.clear();
+    }
+
+    // The file keeps the transaction's writes or none of them: closing it rolls back what it had
+    // not committed. The session's copy in memory goes on with all of them, whether SQLite had
+    // already given the transaction up or not.
+    void MoveToMemory(const std::string& why) {
+        file->StopSaving(why);
+        PrepareStatements();
+        std::vector<std::pair<std::string, Value>> replay;
+        replay.swap(written);
+        for (const auto& [key, value] : replay) Write(key, value);
     }
 
     std::string Message() const { return sqlite3_errmsg(file->db()); }
@@ -140,6 +188,9 @@ struct SqliteStore::Impl {
     Statement read;
     Statement write;
     Statement list;
+    int depth = 0;  // of nested Begin() calls
+    // The open transaction's writes, in order.
+    std::vector<std::pair<std::string, Value>> written;
 };
 
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path, DebugLog& log) {
@@ -172,11 +223,19 @@ std::string SqliteStore::GetString(const std::string& key) const {
 }
 
 void SqliteStore::SetInt(const std::string& key, int value) {
-    impl_->Write(key, [&](sqlite3_stmt* write) { return sqlite3_bind_int(write, 2, value); });
+    impl_->Write(key, value);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
-    impl_->Write(key, [&](sqlite3_stmt* write) { return BindText(write, 2, value); });
+    impl_->Write(key, value);
+}
+
+void SqliteStore::Begin() {
+    impl_->Begin();
+}
+
+void SqliteStore::Commit() {
+    impl_->Commit();
 }
 
 bool SqliteStore::HasKey(const std::string& key) const {

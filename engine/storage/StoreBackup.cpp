@@ -66,15 +66,16 @@ StoreBackupResult MoveStoreAside(const std::string& path, std::time_t now) {
     return result;
 }
 
-StoreBackupResult CopyStoreAndJournalAside(const std::string& path, std::time_t now) {
+StoreBackupResult CopyStoreAndJournalAside(const std::string& path, const std::string& journalSuffix,
+                                           std::time_t now) {
     StoreBackupResult result;
-    result.backupPath = FreeBackupName(path, "wal", now);
+    result.backupPath = FreeBackupName(path, journalSuffix.substr(1).c_str(), now);
     if (result.backupPath.empty()) {
         result.error = "no free backup name";
         return result;
     }
     std::error_code ec;
-    std::filesystem::copy_file(path + "-wal", result.backupPath + "-wal", ec);
+    std::filesystem::copy_file(path + journalSuffix, result.backupPath + journalSuffix, ec);
     if (!ec && std::filesystem::exists(path, ec)) std::filesystem::copy_file(path, result.backupPath, ec);
     if (ec) {
         result.error = ec.message();

@@ -18,8 +18,10 @@ struct StoreBackupResult {
 // overwritten.
 StoreBackupResult MoveStoreAside(const std::string& path, std::time_t now);
 
-// Copies path and its -wal file to "<path>.wal-<stamp>" and "<path>.wal-<stamp>-wal", leaving
-// both where they are.
-StoreBackupResult CopyStoreAndJournalAside(const std::string& path, std::time_t now);
+// Copies path and its journal, the file named path + journalSuffix ("-wal" or "-journal"), to
+// "<path>.wal-<stamp>" and "<path>.wal-<stamp>-wal" (or .journal-<stamp> and its -journal),
+// leaving both where they are.
+StoreBackupResult CopyStoreAndJournalAside(const std::string& path, const std::string& journalSuffix,
+                                           std::time_t now);
 
 }  // namespace engine

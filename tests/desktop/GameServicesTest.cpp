@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "TempFolder.h"
 #include "engine/core/DebugLog.h"
+#include "engine/platform/desktop/DesktopServices.h"
 #include "engine/platform/desktop/LocalGameServices.h"
 #include "engine/platform/desktop/LocalServicesDatabase.h"
 
@@ -111,4 +114,19 @@ TEST(LocalServicesDatabase, AFileThatCannotBeOpenedKeepsRecordsForTheRun) {
     EXPECT_FALSE(log.lines().empty());
     EXPECT_TRUE(db.SubmitScore("coins", "ana", 5));
     EXPECT_EQ(db.TopScores("coins", 1).at(0).score, 5);
+}
+
+// The window command and its loop both hand the services the game's log: what the services found
+// at start-up (a damaged file moved aside) is in it once.
+TEST(DesktopServices, TheirStartUpLinesReachTheGameLogOnce) {
+    desktoptest::TempFolder data;
+    std::ofstream(data.File("services.db"), std::ios::binary) << std::string(4096, 'x');
+    DesktopServices services({data.path(), "ok", true, "ana"});
+    DebugLog log;
+    services.UseLog(log);
+    services.UseLog(log);
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& l) { return l.text.starts_with("SERVICES:"); }),
+              1);
 }

@@ -48,3 +48,29 @@ TEST(WideWindow, NothingOfTheInterfaceIsDrawnBesideItsRectangle) {
     EXPECT_GT(Differing(game, world, bar + 1, 1280 - bar - 1), 0)
         << "the interface is drawn in its rectangle";
 }
+
+// A dialog's shade darkens the whole window, the bars beside or above the interface too, or the
+// world would show around the dialog.
+TEST(WideWindow, ADialogsShadeCoversTheWholeWindow) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1280, 400}, Size{720, 720}}) {
+        WB_OPEN_WINDOW_OR_SKIP(window, size.width, size.height);
+        desktoptest::WindowedGame windowed(*window);
+        windowed.Play("tap ButtonMore");
+        engine::Scene& scene = windowed.scene();
+        window->PollInput(scene);
+        desktoptest::PngPixels shown = desktoptest::Picture(*window, scene);
+        // The backdrop's border as it shows inside the interface, by its edge and off the panel.
+        const bool wide = size.width * 9 > size.height * 16;
+        const engine::Color inside = wide ? shown.At(size.width / 2, 8) : shown.At(8, size.height / 2);
+        for (auto [x, y] : {std::pair{4, 4}, std::pair{size.width - 5, size.height / 2},
+                            std::pair{size.width / 2, size.height - 5}, std::pair{4, size.height - 5}}) {
+            const engine::Color c = shown.At(x, y);
+            EXPECT_NEAR(c.r, inside.r, 0.02f) << size.width << "x" << size.height << " at " << x << "," << y;
+            EXPECT_NEAR(c.g, inside.g, 0.02f) << x << "," << y;
+            EXPECT_NEAR(c.b, inside.b, 0.02f) << x << "," << y;
+        }
+    }
+}

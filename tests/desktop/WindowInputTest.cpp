@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "DesktopScene.h"
+#include "TempFolder.h"
 #include "WindowFixture.h"
+#include "app/NumberRanges.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/desktop/ConsentOverlay.h"
@@ -145,4 +147,41 @@ TEST(WindowInput, LosingTheFocusStopsDrawingAndEndsAHeldTouch) {
     window->PollInput(*s.scene);
     EXPECT_TRUE(window->drawing());
     EXPECT_EQ(s.scene->input().touchCount(), 0);
+}
+
+TEST(WindowInput, FullScreenIsRememberedForTheNextLaunch) {
+    desktoptest::TempFolder data;
+    for (bool expected : {false, true, false}) {
+        engine::DesktopServices services({data.path(), "ok", true, "Player"});
+        EXPECT_EQ(services.fullscreenLeft(), expected);
+        WB_OPEN_WINDOW_OR_SKIP(window);
+        desktoptest::DesktopScene s;
+        window->Attach(*s.scene);
+        services.RememberFullscreen(*window);
+        if (expected) window->SetFullscreen(true);  // as the launch would open it
+        Key(SDLK_F11);
+        window->PollInput(*s.scene);
+        ASSERT_NE(window->fullscreen(), expected);
+    }
+}
+
+// At half the interface's size its words and buttons can still be read and hit; smaller, not.
+TEST(WindowInput, TheWindowCannotBeShrunkBelowItsMinimum) {
+    const int minWidth = ranges::kMinWindowWidth, minHeight = ranges::kMinWindowHeight;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (CTest runs this suite under Xvfb)";
+    engine::WindowOptions options;
+    options.minWidth = minWidth;
+    options.minHeight = minHeight;
+    options.vsync = false;
+    std::string error;
+    auto window = engine::DesktopWindow::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    ASSERT_TRUE(sdl);
+    SDL_SetWindowSize(sdl, 100, 80);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl, &w, &h);
+    EXPECT_GE(w, minWidth);
+    EXPECT_GE(h, minHeight);
 }

@@ -41,7 +41,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Hostile{{"--headless", "--frames", "-3"}, "", "--frames: takes 0 to 1000000"},
         Hostile{{"--headless", "--frames", "1e300"}, "", "--frames: takes 0 to 1000000"},
-        Hostile{{"--size", "0x0"}, "", "--size: takes WxH with each side 160 to 16384"},
+        Hostile{{"--size", "0x0"}, "", "--size: takes WxH from 640x360 to 16384x16384"},
+        Hostile{{"--size", "639x360"}, "", "--size"},
+        // Checked whichever command runs, also where it has no use.
+        Hostile{{"--headless", "--size", "0x0"}, "", "--size"},
+        Hostile{{"--size", "abc", "walls"}, "", "--size: takes WxH"},
+        Hostile{
+            {"--headless", "--seed", "18446744073709551616"}, "", "--seed: takes 0 to 18446744073709551615"},
+        Hostile{{"run", "--level", "0101"}, "", "--level: takes 1 to 100, got '0101'"},
+        Hostile{{"run", "--level", "0x10"}, "", "--level: takes 1 to 100"},
+        Hostile{{"solve", "--jobs", "+4"}, "", "--jobs: takes 1 to 256"},
+        // Control characters come out escaped, so the error stays one line.
+        Hostile{
+            {"--headless", "--date", "2026-01-01\nerror: forged"}, "", "got '2026-01-01\\nerror: forged'"},
+        Hostile{{"run", "--mode", "daily\r\n"}, "", "--mode"},
+        Hostile{{"session", "SCRIPT"}, "tap Button\rPlay\n", "line 1: tap Button\\rPlay"},
+        Hostile{{"session", "SCRIPT"},
+                "show\n" + std::string(5000, 'x') + "\n",
+                "line 2: longer than 4096 bytes"},
         Hostile{{"--size", "1280x720x3"}, "", "--size"},
         Hostile{{"--headless", "--date", "2026-13-01"}, "", "--date"},
         Hostile{{"--headless", "--date", "+026-01-01"}, "", "--date"},
@@ -122,10 +139,11 @@ TEST(ProgramSession, AStepAfterTheQuitEndsTheScriptWithOneLine) {
     EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
-TEST(ProgramSession, ScriptsWithWindowsLineEndingsPlay) {
+// Editors on Windows end lines in CRLF and may begin the file with a byte-order mark.
+TEST(ProgramSession, ScriptsWrittenOnWindowsPlay) {
     TempDir dir;
     std::ofstream(dir.File("script.txt"), std::ios::binary)
-        << "# settings\r\ntap ButtonMore\r\nwait 0.5\r\nshow\r\n";
+        << "\xEF\xBB\xBF# settings\r\ntap ButtonMore\r\nwait 0.5\r\nshow\r\n";
     ProgramResult r = RunProgram({"session", dir.File("script.txt"), "--data-dir", ":memory:"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\"SoundButton\""), std::string::npos) << r.out;

@@ -61,4 +61,30 @@ TEST_F(DebugLogFile, EarlierLinesFollowTheLaunchLine) {
     }
 }
 
+// A long life of launches keeps at most the current file and the one before it, each about
+// kFileBytes long, and the newest lines are always in the current one.
+TEST_F(DebugLogFile, TheFileIsRotatedAtItsLimitAndOnePreviousFileKept) {
+    const std::string line(200, 'x');
+    const std::uintmax_t limit = engine::DebugLog::kFileBytes;
+    {
+        engine::DebugLog log;
+        log.OpenFile(path(), "first launch");
+        for (std::uintmax_t written = 0; written < 3 * limit; written += line.size()) log.Log(line);
+        log.Log("the last line");
+    }
+    EXPECT_LT(std::filesystem::file_size(path()), limit);
+    EXPECT_GE(std::filesystem::file_size(path() + ".1"), limit);
+    EXPECT_LT(std::filesystem::file_size(path() + ".1"), limit + 300);
+    EXPECT_EQ(FileLines(path()).back().substr(24), "the last line");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+
+    // A launch that finds the file at its limit starts a new one.
+    std::filesystem::resize_file(path(), limit);
+    engine::DebugLog next;
+    next.OpenFile(path(), "second launch");
+    EXPECT_EQ(FileLines(path()).front().substr(24), "second launch");
+    EXPECT_EQ(std::filesystem::file_size(path() + ".1"), limit);
+}
+
 }  // namespace

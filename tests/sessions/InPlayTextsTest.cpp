@@ -3,6 +3,7 @@
 // screen, the level on the fail screen; in the player's language.
 #include <gtest/gtest.h>
 
+#include "PlayerManager.h"
 #include "sessions/Player.h"
 
 namespace sessions {
@@ -103,6 +104,47 @@ TEST(InPlayTexts, EachModeShowsItsOwnNameAndTarget) {
         Screen aiming = player.Play(string("tap ") + c.button + "\ntap ButtonPlay");
         EXPECT_EQ(aiming.Text("RunModeText"), c.mode) << c.button;
         EXPECT_EQ(aiming.Text("RunHitsText").rfind(c.hitsPrefix, 0), 0u) << aiming.Text("RunHitsText");
+    }
+}
+
+// The play button sets the run up before it draws a random or endless level: what the panels
+// name and count against must be the wall that stands, for every draw.
+TEST(InPlayTexts, TheDrawnLevelIsTheOneNamedAndCountedAgainst) {
+    struct Case {
+        const char* button;
+        const char* key;  // where the draw is stored
+    };
+    for (std::uint64_t seed : {1u, 5u, 12u, 40u}) {
+        for (const Case& c : {Case{"ButtonTypeRandom", "gwk_currentLvlRandom"},
+                              Case{"ButtonTypeEndless", "gwk_currentLvlEndless"}}) {
+            SessionOptions options = PlayerOptions();
+            options.seed = seed;
+            Player player(options);
+            player.store().SetInt("gwk_maxLvlStg1", 60);  // the random draw reaches level 65
+            Screen aiming = player.Play(string("tap ") + c.button + "\ntap ButtonPlay");
+            const int level = aiming.Pref(c.key);
+            const auto* run =
+                player.game().scene().FindWithTag("Internal")->GetComponent<Graniteworks::PlayerManager>();
+            ASSERT_TRUE(level >= 1 && level <= 100) << level;
+            const int target = run->targetHit[static_cast<std::size_t>(level - 1)];
+            EXPECT_EQ(aiming.Text("RunLevelText"), "STAGE 1  ·  LEVEL " + std::to_string(level))
+                << c.button << " seed " << seed;
+            EXPECT_EQ(aiming.Text("RunHitsText"), "HITS 0 / " + std::to_string(target)) << c.button;
+            Screen result = player.Play(kMissTheWall);
+            ASSERT_TRUE(result.CanvasOn("CanvasSuccess")) << c.button << " seed " << seed;
+            EXPECT_EQ(result.Text("ResultLevelText"), aiming.Text("RunLevelText"));
+            EXPECT_EQ(result.Text("TextSliderTarget"), std::to_string(target))
+                << "the result screen's own target";
+        }
+    }
+}
+
+TEST(InPlayTexts, TheDailyChallengeNamesItselfAndItsWall) {
+    for (int used : {1, 3}) {
+        Player player;
+        player.store().SetInt("gwk_currentLvlDaily", used);
+        Screen aiming = player.Play("tap ButtonTypeDaily\ntap ButtonPlay");
+        EXPECT_EQ(aiming.Text("RunLevelText"), "DAILY CHALLENGE  ·  LEVEL " + std::to_string(used));
     }
 }
 

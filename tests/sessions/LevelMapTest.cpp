@@ -40,6 +40,28 @@ TEST(LevelMap, ItOpensOnTheRowOfTheCurrentLevel) {
     }
 }
 
+// A tap meant for level 1 of the next stage must not land where the last stage was scrolled to.
+TEST(LevelMap, EachStagesMapOpensOnThatStagesLevel) {
+    for (int stage1 : {31, 88}) {
+        Player player;
+        player.store().SetInt("gwk_maxStg", 3);
+        for (const char* key : {"gwk_maxLvlStg1", "gwk_maxLvlStg2", "gwk_maxLvlStg3"})
+            player.store().SetInt(key, 100);
+        player.store().SetInt("gwk_currentLvlStg1", stage1);
+        player.store().SetInt("gwk_currentLvlStg2", 100);
+        player.store().SetInt("gwk_currentLvlStg3", 1);
+        player.Play("tap MapButton");
+        ASSERT_TRUE(InView(player, stage1));
+        player.Play("tap ButtonStageRight");
+        EXPECT_TRUE(InView(player, 100)) << "stage 2 from level " << stage1;
+        Screen third = player.Play("tap ButtonStageRight\ntap ButtonLvl1");
+        EXPECT_EQ(third.Text("StageText"), "STAGE 3");
+        EXPECT_EQ(third.Pref("gwk_currentLvlStg3"), 1);
+        player.Play("tap ButtonStageLeft");
+        EXPECT_TRUE(InView(player, 100)) << "back to stage 2";
+    }
+}
+
 TEST(LevelMap, TheWheelAndAFingerScrollItAndTheScrollbarFollows) {
     Player player;
     player.store().SetInt("gwk_maxLvlStg1", 100);

@@ -88,6 +88,35 @@ TEST(StartUp, MissingFirstTimeRewritesDefaultsButKeepsLifetimeKeys) {
     EXPECT_EQ(f.store.GetString("gwk_language"), "de");
 }
 
+// A first start that stopped after writing its flag (an earlier version wrote key by key): the
+// next start fills in every default the save lacks and keeps what it has.
+TEST(StartUp, FirstTimeFlagWithoutItsDefaultsIsFilledIn) {
+    StartupFixture bare(false, "German");
+    bare.store.SetInt("gwk_firstTime", 1);
+    bare.Begin();
+    auto expected = FirstRunKeys();
+    for (auto& [key, value] : expected)
+        if (key == "gwk_language") value = "de";
+    EXPECT_EQ(bare.store.All(), expected);
+    EXPECT_EQ(bare.scene->FindWithTag("Player"), &bare.Object("ball1"));
+
+    StartupFixture half(false, "German");
+    for (auto [k, v] : {std::pair{"gwk_firstTime", 1},
+                        {"gwk_currentCoins", 990},
+                        {"gwk_maxLvlStg1", 2},
+                        {"gwk_currentLvlStg1", 2},
+                        {"gwk_ballUnlocked3", 1}})
+        half.store.SetInt(k, v);
+    half.store.SetString("gwk_language", "it");
+    half.Begin();
+    EXPECT_EQ(half.store.GetInt("gwk_currentCoins"), 990);
+    EXPECT_EQ(half.store.GetInt("gwk_maxLvlStg1"), 2);
+    EXPECT_EQ(half.store.GetInt("gwk_ballUnlocked3"), 1);
+    EXPECT_EQ(half.store.GetInt("gwk_ballUnlocked1"), 1);
+    EXPECT_EQ(half.store.GetInt("gwk_maxStg"), 1);
+    EXPECT_EQ(half.store.GetString("gwk_language"), "it");
+}
+
 TEST(StartUp, LanguageIsPickedOnlyOnTheFirstRun) {
     const std::pair<const char*, const char*> cases[] = {
         {"Portuguese", "pr"}, {"Chinese", "en"}, {"Japanese", "jp"}, {"Korean", "kr"},

@@ -124,6 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+// Byte 18 of the header names the format SQLite may write the file in: every bit flipped but
+// the lowest gives one it will only read, and a save that can never be written again.
+std::vector<Damage> WriteVersionFlips() {
+    std::vector<Damage> flips;
+    for (int bit = 1; bit < 8; ++bit)
+        flips.push_back({"WriteVersionBit" + std::to_string(bit),
+                         "its header will not let SQLite write to it",
+                         [bit](const auto& folder, const std::string& path) {
+                             std::string bytes = HealthyStoreBytes(folder);
+                             bytes[18] = static_cast<char>(bytes[18] ^ (1 << bit));
+                             storetest::WriteBytes(path, bytes);
+                         }});
+    return flips;
+}
+
+INSTANTIATE_TEST_SUITE_P(Header, DamagedFile, testing::ValuesIn(WriteVersionFlips()),
+                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
 // The local game services keep their tables in the same file.
 TEST(SharedFile, TablesBesideTheProgressAreKept) {
     storetest::StoreFolder folder;

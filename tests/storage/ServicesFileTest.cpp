@@ -33,6 +33,30 @@ TEST(ServicesFile, ADamagedFileIsMovedAsideAndTheServicesKeepTheirRecordsAgain) 
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// A header that only lets SQLite read the file is damage too: otherwise no record would ever
+// be kept again.
+TEST(ServicesFile, AHeaderThatStopsWritesIsDamage) {
+    storetest::StoreFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string path = folder.File("services.db");
+    engine::DebugLog log;
+    { ASSERT_TRUE(LocalServicesDatabase(path, log).SubmitScore("coins", "ana", 300)); }
+    std::string bytes = storetest::ReadBytes(path);
+    bytes[18] = 3;
+    storetest::WriteBytes(path, bytes);
+    {
+        LocalServicesDatabase db(path, log);
+        EXPECT_TRUE(db.SetConsent("yes"));
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().text.find("SERVICES: " + path + " is damaged (its header"),
+              std::string::npos)
+        << log.lines().front().text;
+    ASSERT_EQ(folder.Entries("services.db.corrupt-").size(), 1u);
+    EXPECT_EQ(LocalServicesDatabase(path, log).Consent(), "yes");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 // Ties share a rank and the next rank counts everyone above it; only the best rows are read.
 TEST(ServicesFile, RanksCountTheBetterScores) {
     engine::DebugLog log;

@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "engine/core/DebugLog.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/storage/StoreTransaction.h"
 #include "storage/StoreFolder.h"
 
 using engine::SqliteStore;
@@ -142,6 +145,56 @@ TEST_F(UnwritableStore, FileLockedByAnotherProgram) {
     EXPECT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     FileIsAsItWas();
+}
+
+// A header that makes SQLite open the file read-only is damage, but a folder that cannot take
+// the fresh file leaves it where it is: its progress is read, and the copy in play, which does
+// not inherit the header, takes the session's writes.
+TEST_F(UnwritableStore, DamagedHeaderInAReadOnlyFolder) {
+    std::string bytes = storetest::ReadBytes(path);
+    bytes[18] = 3;
+    storetest::WriteBytes(path, bytes);
+    before = bytes;
+    ASSERT_EQ(chmod(Folder().c_str(), 0555), 0);
+    {
+        AsPlainUser plain;
+        if (!plain.usable() || CanCreateFileIn(Folder()))
+            GTEST_SKIP() << "running as root without a way to drop file privileges";
+        auto store = SqliteStore::Open(path, log);
+        EXPECT_EQ(store->GetInt("gwk_currentCoins"), 40);
+        store->SetInt("gwk_currentCoins", 90);
+        EXPECT_EQ(store->GetInt("gwk_currentCoins"), 90);
+    }
+    ASSERT_EQ(CountErrors(log), 1u);
+    EXPECT_NE(log.lines().front().text.find("is damaged"), std::string::npos) << log.lines().front().text;
+    FileIsAsItWas();
+}
+
+// Another program keeps the file locked while the game plays: a read that waits out the lock
+// fails rather than reading a missing key, and no default is ever written back over the coins.
+TEST_F(UnwritableStore, LockTakenMidSessionNeverLowersTheCoins) {
+    for (const bool inATransaction : {false, true}) {
+        SCOPED_TRACE(inATransaction ? "in a transaction" : "a read alone");
+        engine::DebugLog sessionLog;
+        auto store = SqliteStore::Open(path, sessionLog);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            std::optional<engine::StoreTransaction> claim;
+            if (inATransaction) claim.emplace(*store);
+            store->SetInt("gwk_currentCoins", store->GetInt("gwk_currentCoins") + 5);
+        }
+        EXPECT_EQ(store->GetInt("gwk_currentCoins"), 45);
+        EXPECT_FALSE(dynamic_cast<SqliteStore&>(*store).saving());
+        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        store->SetInt("gwk_currentCoins", store->GetInt("gwk_currentCoins") + 5);  // the lock is gone
+        EXPECT_EQ(CountErrors(sessionLog), 1u);
+        EXPECT_NE(sessionLog.lines().front().text.find("locked"), std::string::npos)
+            << sessionLog.lines().front().text;
+        FileIsAsItWas();
+    }
 }
 
 TEST(UnopenableStore, PathThroughAFilePlaysInMemoryWithOneErrorLine) {

@@ -236,6 +236,8 @@ async function main() {
     await tap("ExitYesButton");
     await until("the page saying the game has closed", async () => (await evaluate("document.body.dataset.game")) === "quit");
 
+    await twoTabsKeepEachOthersCoins(client, Number(port), url);
+
     // A browser that refuses storage (a full quota, storage turned off): one line in the log,
     // and the game goes on in memory while the kept progress stays as it was.
     await Page.addScriptToEvaluateOnNewDocument({source: `Storage.prototype.setItem = function () {
@@ -264,6 +266,68 @@ async function main() {
     // Closed through the protocol, the browser ends its helper processes before it exits.
     await client.Browser.close().catch(() => {});
     await client.close().catch(() => {});
+  }
+}
+
+// Two tabs of the game share the browser's storage: a ball bought in one while the other spins
+// the prize wheel, and both the purchase and the prize stay, whichever tab wrote last.
+async function twoTabsKeepEachOthersCoins(browser, port, url) {
+  const tabOf = async (client) => {
+    const {Runtime, Input, Page} = client;
+    await Promise.all([Page.enable(), Runtime.enable()]);
+    const evaluate = async (expression) => (await Runtime.evaluate({expression, returnByValue: true})).result.value;
+    const show = async () => JSON.parse(await evaluate(`Module.wallbreaker.ask("show")`));
+    const tap = async (name) => {
+      const at = JSON.parse(await evaluate(`Module.wallbreaker.ask(${JSON.stringify(`where ${name}`)})`));
+      assert.ok(at.x !== undefined, `${name} cannot be tapped: ${at.why}`);
+      for (const type of ["mouseMoved", "mousePressed", "mouseReleased"])
+        await Input.dispatchMouseEvent({type, x: at.x, y: at.y, button: type === "mouseMoved" ? "none" : "left", clickCount: 1});
+      await sleep(300);
+    };
+    const open = async () => {
+      await Page.navigate({url});
+      await until("the game running in its tab", async () => (await evaluate("document.body.dataset.game")) === "running");
+    };
+    return {client, evaluate, show, tap, open};
+  };
+  const buyer = await tabOf(browser);
+  // The rest of the test goes on from the progress it had.
+  const kept = await buyer.evaluate("JSON.stringify(Object.entries(localStorage))");
+  await buyer.evaluate(`localStorage.setItem("progress.gwk_currentCoins", "i:10500");
+                        localStorage.setItem("progress.gwk_ballUnlocked2", "i:0")`);
+  await buyer.open();
+  const {targetId} = await browser.Target.createTarget({url: "about:blank", newWindow: true});
+  const spinner = await tabOf(await CDP({host: "127.0.0.1", port, target: targetId}));
+  try {
+    await spinner.open();
+    await spinner.tap("ButtonWheel");
+    await spinner.tap("WatchAdYesButton");
+    await until("the wheel after its video", async () => (await spinner.show()).buttons.WheelSpinButton === true, 60);
+    await spinner.tap("WheelSpinButton");
+
+    await buyer.tap("ButtonBall");
+    await buyer.tap("ButtonBallRight");
+    await buyer.tap("ButtonChooseUnlock");
+    await buyer.tap("YesUnlockBallButton");
+    const bought = await buyer.show();
+    assert.equal(bought.prefs.gwk_ballUnlocked2, 1);
+    assert.equal(bought.prefs.gwk_currentCoins, 8500, "the ball cost 2000 of the 10500");
+
+    const prize = await until("the prize", async () => {
+      const s = await spinner.show();
+      return s.images.includes("PrizeDialog") && s;
+    }, 180);
+    const paid = Number(prize.texts.PrizeText);
+    assert.ok(paid > 0, "the wheel paid a prize");
+    assert.equal(prize.prefs.gwk_currentCoins, 8500 + paid, "the prize came on top of what the other tab left");
+    assert.equal(await buyer.evaluate(`localStorage.getItem("progress.gwk_currentCoins")`), `i:${8500 + paid}`);
+    assert.equal((await buyer.show()).prefs.gwk_ballUnlocked2, 1, "the ball stays bought");
+    console.log(`two tabs: a ball bought for 2000 and a prize of ${paid} both kept`);
+  } finally {
+    await spinner.client.close().catch(() => {});
+    await browser.Target.closeTarget({targetId}).catch(() => {});
+    await buyer.evaluate(`localStorage.clear();
+                          for (const [key, value] of ${kept}) localStorage.setItem(key, value)`);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/desktop/ConsentOverlay.h"
+#include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/JsonLinesAnalytics.h"
 #include "engine/platform/desktop/LocalGameServices.h"
 #include "engine/platform/desktop/LocalLinkOpener.h"
@@ -11,10 +12,13 @@
 #include "engine/platform/desktop/LocalRewardedVideoService.h"
 #include "engine/platform/desktop/LocalServicesDatabase.h"
 #include "engine/platform/desktop/OverlayStack.h"
+#include "engine/services/PlayerActivity.h"
 
 namespace engine {
 
 namespace {
+
+const char* kFullscreenRecord = "window.fullscreen";
 
 std::string InFolder(const std::string& dataDir, const std::string& file) {
     return dataDir == ":memory:" ? dataDir : dataDir + "/" + file;
@@ -32,7 +36,7 @@ struct DesktopServices::Parts {
         : db(InFolder(o.dataDir, "services.db"), log),
           games(db, log, o.signInSucceeds, o.playerName.empty() ? AccountName() : o.playerName),
           ads(ParseVideoFill(o.ads)),
-          review(log),
+          review(log, db, activity, WB_VERSION),
           consent(db),
           analytics(InFolder(o.dataDir, "analytics.jsonl"), log),
           links(log) {
@@ -44,7 +48,8 @@ struct DesktopServices::Parts {
         overlays.UseTexts(texts);
     }
 
-    ServiceTexts texts;  // written by the game in its language
+    ServiceTexts texts;       // written by the game in its language
+    PlayerActivity activity;  // written by the game every frame
     LocalServicesDatabase db;
     LocalGameServices games;
     LocalRewardedVideoService ads;
@@ -78,11 +83,14 @@ Platform DesktopServices::platform() {
     p.ads = &parts_->ads;
     p.consent = &parts_->consent;
     p.serviceTexts = &parts_->texts;
+    p.activity = &parts_->activity;
     return p;
 }
 
 void DesktopServices::UseLog(DebugLog& log) {
     log.Absorb(startupLog_);
+    startupLog_ = DebugLog();
+    startupLog_.SetEcho(true);
     parts_->db.SetLog(log);
     parts_->games.SetLog(log);
     parts_->review.SetLog(log);
@@ -111,6 +119,14 @@ LocalRewardedVideoService& DesktopServices::ads() {
 }
 LocalReviewService& DesktopServices::review() {
     return parts_->review;
+}
+bool DesktopServices::fullscreenLeft() const {
+    return parts_->db.Record(kFullscreenRecord) == "1";
+}
+
+void DesktopServices::RememberFullscreen(DesktopWindow& window) {
+    LocalServicesDatabase& db = parts_->db;
+    window.OnFullscreenChanged([&db](bool on) { db.SetRecord(kFullscreenRecord, on ? "1" : "0"); });
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class ConsentOverlay;
 class LocalGameServices;
 class LocalRewardedVideoService;
 class LocalReviewService;
+class DesktopWindow;
 
 struct DesktopServicesOptions {
     std::string dataDir = ":memory:";  // ":memory:" keeps nothing
@@ -39,7 +40,8 @@ public:
     // The service slots (games, review, analytics, links, ads, consent); the store, the log and the HTTP
     // client stay empty for the session to fill.
     Platform platform();
-    // Sends the services' log lines to the game's log (until then they go to stderr).
+    // Sends the services' log lines to the game's log (until then they go to stderr); the lines
+    // logged before go over once, whether this is called once or again.
     void UseLog(DebugLog& log);
     // One frame: answers that are due, then the overlays' clocks.
     void Tick(float realSeconds);
@@ -49,6 +51,10 @@ public:
     LocalGameServices& games();
     LocalRewardedVideoService& ads();
     LocalReviewService& review();
+    // Whether the player left the window in full screen the last time it was open; and keeping
+    // every switch of `window` for the next time.
+    bool fullscreenLeft() const;
+    void RememberFullscreen(DesktopWindow& window);
 
 private:
     struct Parts;

@@ -64,6 +64,14 @@ bool SwapKeepsBackBuffer(SDL_Window* window) {
     return true;
 }
 
+// With no display named SDL falls back to drawing off screen, where nobody would ever see the
+// game; a driver asked for by name is the asker's business.
+bool ADisplayIsNamed() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(name); value && *value) return true;
+    return false;
+}
+
 void SetIcon(SDL_Window* window, const WindowOptions& options) {
     const int side = options.iconSide;
     if (side <= 0 || options.icon.size() != static_cast<std::size_t>(side) * side * 4) return;
@@ -163,6 +171,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     // Touches arrive as touches; the mouse copies SDL makes of them are dropped below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!ADisplayIsNamed()) {
+        error =
+            "no display was found (DISPLAY and WAYLAND_DISPLAY name none); the headless commands "
+            "(--headless, session, run) play without one";
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
@@ -189,6 +203,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.minWidth > 0 && options.minHeight > 0)
+        SDL_SetWindowMinimumSize(impl->window, options.minWidth, options.minHeight);
     SetIcon(impl->window, options);
     impl->sdl.context = SDL_GL_CreateContext(impl->window);
     if (!impl->sdl.context) {
@@ -435,6 +451,7 @@ bool DesktopWindow::fullscreen() const {
 
 void DesktopWindow::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (onFullscreen_) onFullscreen_(fullscreen());
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // screen. The close button asks the game to quit. While the window has lost the focus or is
 // minimised, drawing() is false, the game stands still and the sound is paused; an unfocused
 // window keeps showing the game as it was left (TakeRepaint says when to draw it again).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,10 @@ class OverlayStack;
 class Scene;
 
 struct WindowOptions {
-    int width = 1280, height = 720;  // the window's size when not full screen
-    bool fullscreen = false;         // borderless full screen on the current display
-    bool vsync = true;               // swap with the display's refresh
+    int width = 1280, height = 720;   // the window's size when not full screen
+    bool fullscreen = false;          // borderless full screen on the current display
+    int minWidth = 0, minHeight = 0;  // the smallest the player may make it; 0: no limit
+    bool vsync = true;                // swap with the display's refresh
     std::string title = "Wall Breaker";
     // The window's icon: iconSide x iconSide pixels of red, green, blue and alpha, top row first;
     // none when empty.
@@ -76,13 +78,18 @@ public:
     // Sleeps until an event arrives or `milliseconds` pass (while the window is away).
     void WaitForEvents(int milliseconds);
     bool fullscreen() const;
+    // Also called by F11 and Alt+Enter; `onChange` hears every switch with the new state.
     void SetFullscreen(bool on);
+    void OnFullscreenChanged(std::function<void(bool fullscreen)> onChange) {
+        onFullscreen_ = std::move(onChange);
+    }
 
 private:
     struct Impl;
     explicit DesktopWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
     OverlayStack* overlays_ = nullptr;
+    std::function<void(bool)> onFullscreen_;
 };
 
 }  // namespace engine

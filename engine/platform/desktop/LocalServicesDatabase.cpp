@@ -16,6 +16,7 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, percent REAL NOT NULL, "
     "  reached_at TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS consent (id INTEGER PRIMARY KEY CHECK (id = 1), answer TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY, value TEXT NOT NULL);"
     // The board is read best first and a rank is a count of better scores: both walk this index.
     "CREATE INDEX IF NOT EXISTS leaderboard_by_score ON leaderboard (board, score DESC, player);";
 
@@ -163,6 +164,19 @@ bool LocalServicesDatabase::SetConsent(const std::string& answer) {
 bool LocalServicesDatabase::ClearConsent() {
     return Change(
         "forget the consent answer", [](Statement& s) { return s.Done(); }, "DELETE FROM consent");
+}
+
+std::optional<std::string> LocalServicesDatabase::Record(const std::string& name) const {
+    Statement s(file_->db(), "SELECT value FROM records WHERE name = ?1");
+    s.Bind(1, name);
+    if (!s.Row()) return std::nullopt;
+    return s.Text(0);
+}
+
+bool LocalServicesDatabase::SetRecord(const std::string& name, const std::string& value) {
+    return Change(
+        "store the record " + name, [&](Statement& s) { return s.Bind(1, name).Bind(2, value).Done(); },
+        "INSERT OR REPLACE INTO records (name, value) VALUES (?1, ?2)");
 }
 
 }  // namespace engine

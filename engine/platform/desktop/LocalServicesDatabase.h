@@ -1,8 +1,9 @@
 #pragma once
 // What the desktop's local platform services keep between runs, in its own SQLite file beside the
 // saved progress (services.db): the leaderboards, the achievements with the time each was
-// reached, and the advertising consent. The file is opened as the saved progress is: a damaged
-// one is moved aside and replaced, one that cannot be written is read and the services keep
+// reached, the advertising consent and a few named records of the services' own (when the review
+// prompt last showed, whether the window was left in full screen). The file is opened as the saved progress
+// is: a damaged one is moved aside and replaced, one that cannot be written is read and the services keep
 // their records in memory for this run, each reported once; the game never notices.
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,10 @@ public:
     std::optional<std::string> Consent() const;
     bool SetConsent(const std::string& answer);
     bool ClearConsent();
+
+    // A named record; nothing before it is first written.
+    std::optional<std::string> Record(const std::string& name) const;
+    bool SetRecord(const std::string& name, const std::string& value);
 
     // Where the current log lines go (the scene's, once it runs).
     void SetLog(DebugLog& log);

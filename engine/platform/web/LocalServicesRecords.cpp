@@ -138,4 +138,15 @@ bool LocalServicesDatabase::ClearConsent() {
     return file_->Write(*log_);
 }
 
+std::optional<std::string> LocalServicesDatabase::Record(const std::string& name) const {
+    const nlohmann::json& value = file_->Section("records")[name];
+    if (!value.is_string()) return std::nullopt;
+    return value.get<std::string>();
+}
+
+bool LocalServicesDatabase::SetRecord(const std::string& name, const std::string& value) {
+    file_->Section("records")[name] = value;
+    return file_->Write(*log_);
+}
+
 }  // namespace engine

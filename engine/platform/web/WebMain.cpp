@@ -166,7 +166,7 @@ int main() {
     platform.log = &game->log;
     game->scene = std::make_unique<engine::Scene>(game->registry, platform, engine::MakePhysicsWorld);
     engine::Scene& scene = *game->scene;
-    scene.random().Seed(1);
+    scene.random().Seed(engine::EntropySeed());
     scene.application().systemLanguage = SystemLanguageFromLocale();
     scene.application().assetsDir = WB_ASSETS_DIR;
     scene.application().version = WB_VERSION;

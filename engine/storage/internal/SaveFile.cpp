@@ -9,8 +9,11 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "engine/core/DebugLog.h"
 #include "engine/storage/StoreBackup.h"
+#include "engine/storage/internal/RollbackJournal.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,19 @@ struct CloseDatabase {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 
 enum class Trouble { None, Damaged, Unreachable };
+
+// Bytes 18 and 19 of the header: the format versions SQLite may write and read the file with.
+constexpr std::size_t kWriteVersionOffset = 18;
+constexpr std::size_t kReadVersionOffset = 19;
+constexpr unsigned char kRollbackJournalFormat = 1;
+constexpr unsigned char kWriteAheadJournalFormat = 2;
+
+unsigned char WriteVersion(const std::string& path) {
+    char header[kWriteVersionOffset + 1] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(header, sizeof header);
+    return static_cast<unsigned char>(header[kWriteVersionOffset]);
+}
 
 // Our statements are fixed, so an SQL error while opening can only come from what the file holds.
 // Locks, permissions, I/O and space are the platform's: the file is left alone for them.
@@ -141,6 +157,12 @@ Attempt OpenForWriting(const std::string& path, const SaveFileKind& kind) {
     // synced at each commit, so a power cut costs at most the commit under way. Unlike a
     // write-ahead journal, nothing is left beside the file between launches, so a journal found
     // there is never taken for the file's own.
+    // A header naming a write format newer than SQLite's makes it open the file read-only: no
+    // later start would ever save to it again.
+    if (WriteVersion(path) > kWriteAheadJournalFormat) {
+        a.Fail(SQLITE_NOTADB, "its header will not let SQLite write to it");
+        return a;
+    }
     if (!a.Exec("PRAGMA journal_mode=DELETE") || !a.Exec("PRAGMA synchronous=NORMAL") ||
         !UsableAs(a, kind, true))
         return a;
@@ -148,16 +170,26 @@ Attempt OpenForWriting(const std::string& path, const SaveFileKind& kind) {
     return a;
 }
 
-// A copy of `source` in memory, or nothing.
+// A copy of `source` in memory, or nothing. The copy is kept with a plain rollback journal in
+// memory, whatever the file's header says: a header that made the file read-only (or asked for
+// a write-ahead journal) must not make the session's own copy refuse its writes.
 Database CopyToMemory(sqlite3* source) {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(source, "main", &size, 0);
+    if (!bytes) return nullptr;
+    if (size > static_cast<sqlite3_int64>(kReadVersionOffset)) {
+        bytes[kWriteVersionOffset] = kRollbackJournalFormat;
+        bytes[kReadVersionOffset] = kRollbackJournalFormat;
+    }
     int rc;
     Database copy = OpenRaw(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
-    if (rc != SQLITE_OK) return nullptr;
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
-    if (!backup) return nullptr;
-    rc = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    return rc == SQLITE_DONE ? std::move(copy) : nullptr;
+    if (rc != SQLITE_OK) {
+        sqlite3_free(bytes);
+        return nullptr;
+    }
+    rc = sqlite3_deserialize(copy.get(), "main", bytes, size, size,
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    return rc == SQLITE_OK ? std::move(copy) : nullptr;
 }
 
 // What the file holds as it lies on disk, copied into memory; nothing when it cannot be read or
@@ -231,7 +263,8 @@ bool JournalMayBeTheFiles(const std::string& path, std::string& why) {
 bool KeptWithWriteAheadJournal(const std::string& path) {
     char header[20] = {};
     std::ifstream in(path, std::ios::binary);
-    return in.read(header, sizeof header) && header[18] == 2 && header[19] == 2;
+    return in.read(header, sizeof header) && header[kWriteVersionOffset] == kWriteAheadJournalFormat &&
+           header[kReadVersionOffset] == kWriteAheadJournalFormat;
 }
 
 void SetAsideForeignJournal(const std::string& path, const SaveFileKind& kind, DebugLog& log) {
@@ -240,7 +273,7 @@ void SetAsideForeignJournal(const std::string& path, const SaveFileKind& kind, D
     const std::uintmax_t size = std::filesystem::file_size(journal, ec);
     if (ec || size == 0) return;
     const std::string line = kind.subsystem + ": " + journal + " ";
-    StoreBackupResult copy = CopyStoreAndJournalAside(path, std::time(nullptr));
+    StoreBackupResult copy = CopyStoreAndJournalAside(path, "-wal", std::time(nullptr));
     if (!copy.moved) {
         log.LogError(line + "may not belong to " + path + " and no copy of them can be kept (" + copy.error +
                      "); it is left where it is");
@@ -258,6 +291,51 @@ void SetAsideForeignJournal(const std::string& path, const SaveFileKind& kind, D
     log.LogError(line + "is not the journal of " + path + " (" + why + ")" + kept + " and left it out");
 }
 
+// The rollback journal is ours: SQLite rolls it back at the first read, which is what undoes a
+// commit the game was killed in. Any other journal would write its pages over the file. False
+// when such a journal has to stay where it is, so the file must not be opened for writing.
+bool SetAsideForeignRollbackJournal(const std::string& path, const SaveFileKind& kind, DebugLog& log) {
+    const std::string journal = path + "-journal";
+    std::error_code ec;
+    if (!std::filesystem::exists(journal, ec) || JournalInUse(path)) return true;
+    JournalVerdict verdict = JudgeRollbackJournal(path, journal);
+    if (verdict.own) return true;
+    const std::string line =
+        kind.subsystem + ": " + journal + " is not the journal of " + path + " (" + verdict.why + ")";
+    StoreBackupResult copy = CopyStoreAndJournalAside(path, "-journal", std::time(nullptr));
+    if (!copy.moved) {
+        // Rolled back, it would rewrite the file; without a copy of it, it is not thrown away either.
+        log.LogError(line + " and no copy of them can be kept (" + copy.error + "); it is left where it is");
+        return false;
+    }
+    std::filesystem::remove(journal, ec);
+    log.LogError(line + "; kept a copy of both as " + copy.backupPath + " and " + copy.backupPath +
+                 "-journal and left it out");
+    return true;
+}
+
+// What makes the path no place for a save file, or "" for a regular file or none at all. SQLite
+// would block on a FIFO, follow a link wherever it points, and fail on the rest every launch.
+std::string NotARegularFile(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "a directory";
+    if (S_ISLNK(info.st_mode)) return "a symbolic link";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The file and every side file SQLite would open beside it.
+std::string FirstMisplaced(const std::string& path, std::string& what) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        what = NotARegularFile(path + suffix);
+        if (!what.empty()) return path + suffix;
+    }
+    return {};
+}
+
 }  // namespace
 
 SaveFile::SaveFile(sqlite3* db, std::string path, const SaveFileKind& kind, DebugLog& log, bool saving)
@@ -273,15 +351,32 @@ std::unique_ptr<SaveFile> SaveFile::Open(const std::string& path, const SaveFile
     };
     if (path == ":memory:") return make(EmptyMemory(kind), true);
     const std::string prefix = kind.subsystem + ": ";
+    std::string what;
+    const std::string misplaced = FirstMisplaced(path, what);
+    if (!misplaced.empty()) {
+        log.LogError(prefix + misplaced + " is " + what +
+                     ", not a save file; play goes on in memory and nothing is saved until it is moved "
+                     "away or deleted");
+        return make(EmptyMemory(kind), false);
+    }
     SetAsideForeignJournal(path, kind, log);
-    Attempt a = OpenForWriting(path, kind);
+    Attempt a;
+    if (SetAsideForeignRollbackJournal(path, kind, log)) {
+        a = OpenForWriting(path, kind);
+    } else {
+        a.trouble = Trouble::Unreachable;
+        a.reason = "a journal that is not its own lies beside it";
+    }
     if (a.trouble == Trouble::Damaged) {
         const std::string damage = path + " is damaged (" + a.reason + ")";
         StoreBackupResult backup = MoveStoreAside(path, std::time(nullptr));
         if (!backup.moved) {
+            // A header that only stops writing leaves the rest readable.
+            std::string ignored;
+            Database copy = ReadIntoMemory(path, kind, ignored);
             log.LogError(prefix + damage + " and cannot be moved aside (" + backup.error +
                          "); play goes on in memory and nothing is saved");
-            return make(EmptyMemory(kind), false);
+            return make(copy ? std::move(copy) : EmptyMemory(kind), false);
         }
         log.LogError(prefix + damage + "; moved it to " + backup.backupPath + " and started afresh");
         a = OpenForWriting(path, kind);

@@ -1,10 +1,11 @@
 #pragma once
 // One of the game's SQLite files, opened so that nothing on the player's computer costs them what
 // the file holds. A journal beside the file that is not its own is never replayed into it; a
-// damaged file is moved aside and replaced; a file that can be read but not written (read-only
-// folder or file, a full disk, another process holding its lock) is read, and the session plays
-// on with a copy in memory that is never written back. Each of these is one error line in the log.
-// Internal to the stores.
+// damaged file (also one whose header lets SQLite only read it) is moved aside and replaced; a
+// file that can be read but not written (read-only folder or file, a full disk, another process
+// holding its lock) is read, and the session plays on with a copy in memory that is never
+// written back; a path that is no regular file is left alone and the session plays in memory.
+// Each of these is one error line in the log. Internal to the stores.
 #include <memory>
 #include <string>
 

@@ -77,6 +77,18 @@ ImVec2 Im(Vector2 v) {
     return {v.x, v.y};
 }
 
+// The window's box round a rectangle of half-size `half` about the origin of `toWindow`.
+std::pair<Vector2, Vector2> WindowBounds(const Affine2D& toWindow, Vector2 half) {
+    Vector2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
+    for (Vector2 c : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, Vector2{half.x, half.y},
+                      Vector2{-half.x, half.y}}) {
+        Vector2 p = toWindow.Apply(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo, hi};
+}
+
 // Rounds the drawing of one object's vertices through its map: shapes are drawn in a space of
 // window-sized pixels about the object's centre, y down, then turned and moved into place.
 void MapVertices(ImDrawList& list, int from, const Affine2D& map) {
@@ -106,6 +118,9 @@ struct UiRenderer::Walk {
     GameObject* pressed = nullptr;
     const GameObject* object = nullptr;  // the object being drawn
     float k = 1;                         // window pixels per reference pixel of that object
+    ImVec2 interfaceLo, interfaceHi;     // the canvas's own interface in the window, its clip
+    ImVec2 windowSize;
+    float reach = 0;  // window pixels from its centre that the image drawn as a shade must cover
 };
 
 UiRenderer::UiRenderer(DebugLog& log, const UiFontFiles& fonts) : fonts_(log, fonts) {
@@ -239,6 +254,17 @@ void UiRenderer::DrawImage(Walk& w, const Image& image, Vector2 size) {
             if (bordered)
                 list.AddRect({-hw + border / 2, -hh + border / 2}, {hw - border / 2, hh - border / 2},
                              Pack(sprite->borderColor), std::max(0.0f, rounding - border / 2), 0, border);
+            if (w.reach > 0) {
+                // A shade goes on past its rectangle in the colour of its edge, out to the window's
+                // edges however far they are; over its own border, so its rounded outer corners
+                // leave no gap.
+                const float g = w.reach, x0 = hw - (bordered ? border : 0), y0 = hh - (bordered ? border : 0);
+                const ImU32 edge = bordered ? Pack(sprite->borderColor) : fillColor;
+                list.AddRectFilled({-g, -g}, {g, -y0}, edge);
+                list.AddRectFilled({-g, y0}, {g, g}, edge);
+                list.AddRectFilled({-g, -y0}, {-x0, y0}, edge);
+                list.AddRectFilled({x0, -y0}, {g, y0}, edge);
+            }
         }
     }
     if (sprite && !sprite->glyph.empty() && fill > 0) {
@@ -274,24 +300,28 @@ void UiRenderer::DrawObject(Walk& w, const Transform& t, const Affine2D& toScree
 
     const auto* mask = o.GetComponent<RectMask>();
     const bool clips = mask && mask->enabled();
-    if (clips) {
-        Vector2 half = RectSize(o) * 0.5f;
-        Vector2 lo{FLT_MAX, FLT_MAX}, hi{-FLT_MAX, -FLT_MAX};
-        for (Vector2 c : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, Vector2{half.x, half.y},
-                          Vector2{-half.x, half.y}}) {
-            Vector2 p = toWindow.Apply(c);
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        w.list->PushClipRect(Im(lo), Im(hi), true);
-    }
+    const auto [lo, hi] = WindowBounds(toWindow, RectSize(o) * 0.5f);
+    if (clips) w.list->PushClipRect(Im(lo), Im(hi), true);
+    // A dialog's shade is made to reach past the interface on every side: on a screen wider or
+    // taller than the interface it covers the bars too (however wide), which otherwise hide only
+    // what is parked off the interface.
+    const bool shade = !isCanvasRoot && !clips && lo.x <= w.interfaceLo.x && lo.y <= w.interfaceLo.y &&
+                       hi.x >= w.interfaceHi.x && hi.y >= w.interfaceHi.y;
 
     const int first = w.list->VtxBuffer.Size;
     w.object = &o;
     w.k = k;
     if (!isCanvasRoot) {
+        if (shade) {
+            w.list->PushClipRect({0, 0}, w.windowSize, false);
+            w.reach = 2 * (w.windowSize.x + w.windowSize.y);
+        }
         for (const Image* image : o.GetComponents<Image>())
             if (image->enabled()) DrawImage(w, *image, size);
+        if (shade) {
+            w.reach = 0;
+            w.list->PopClipRect();
+        }
         for (const Text* text : o.GetComponents<Text>())
             if (text->enabled()) DrawText(w, *text, size);
     }
@@ -364,6 +394,7 @@ UiChange UiRenderer::Build(Scene& scene, const OverlayStack* overlays, const UiF
     Walk w;
     w.list = ImGui::GetBackgroundDrawList();
     w.screenToWindow = ScreenToWindow(frame);
+    w.windowSize = io.DisplaySize;
     Overlay* top = overlays ? overlays->top() : nullptr;
     std::vector<const Canvas*> shown;
     for (const Canvas* canvas : scene.ComponentsOf<Canvas>())
@@ -380,11 +411,10 @@ UiChange UiRenderer::Build(Scene& scene, const OverlayStack* overlays, const UiF
         const GameObject& root = canvas->gameObject();
         const Affine2D toScreen = CanvasToScreen(root);
         // Objects parked off the interface stay unseen in the bars of a screen of another shape.
-        const Vector2 half = InterfaceSize(root) * 0.5f;
-        const Affine2D toWindow = w.screenToWindow * toScreen;
-        const Vector2 a = toWindow.Apply({-half.x, half.y}), b = toWindow.Apply({half.x, -half.y});
-        w.list->PushClipRect({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.x, b.x), std::max(a.y, b.y)}, true);
+        const auto [lo, hi] = WindowBounds(w.screenToWindow * toScreen, InterfaceSize(root) * 0.5f);
+        w.interfaceLo = Im(lo);
+        w.interfaceHi = Im(hi);
+        w.list->PushClipRect(w.interfaceLo, w.interfaceHi, true);
         DrawObject(w, root.transform(), toScreen, true);
         w.list->PopClipRect();
     }
