@@ -17,6 +17,9 @@ struct SolveRequest {
     // Drags down, from a tap to a full stroke, times grid (made odd) sideways. Nine columns, 37.5 px
     // apart, since a wall off the middle may stand between the aims of a five-column grid.
     int grid = 9;
+    // Sideways aims of the grid when other than `grid` (made odd): a fine grid of pulls need not
+    // be as fine across.
+    int sides = 0;
     int jobs = 1;
     SessionOptions session;  // assets, seed and frame rate; the data always stays in memory
 };
@@ -43,7 +46,7 @@ struct WallResult {
 };
 
 // The drags of a grid, in the order they are played.
-std::vector<std::pair<float, float>> GridDrags(int grid);
+std::vector<std::pair<float, float>> GridDrags(int grid, int sides = 0);
 
 // `progress(done, total)` is called from the calling thread as attempts finish.
 std::vector<WallResult> SolveWalls(const SolveRequest& request,
