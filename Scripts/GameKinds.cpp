@@ -102,10 +102,11 @@ void RegisterGameKinds(ComponentRegistry& r) {
     r.Register<Finger>("Finger");
     r.Register<AimGuide>("AimGuide")
         .Field("startAhead", &AimGuide::startAhead)
-        .Field("unitsPerForce", &AimGuide::unitsPerForce)
-        .Field("longest", &AimGuide::longest)
-        .Field("spacing", &AimGuide::spacing)
         .Field("lift", &AimGuide::lift)
+        .Field("spacing", &AimGuide::spacing)
+        .Field("strongestForce", &AimGuide::strongestForce)
+        .Field("firmShare", &AimGuide::firmShare)
+        .Field("workPerFrame", &AimGuide::workPerFrame)
         .Field("weakMaterial", &AimGuide::weakMaterial)
         .Field("mediumMaterial", &AimGuide::mediumMaterial)
         .Field("strongMaterial", &AimGuide::strongMaterial);

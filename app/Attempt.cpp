@@ -115,6 +115,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
     r.bricks = WallBricks(scene, plan.mode, plan.level);
+    GuideWatch guide(scene);
     bool launched = false;
     auto& bm = *internal->GetComponent<Graniteworks::BrickManager>();
     const engine::GameObject* wall = FindWall(scene, plan.mode, plan.level);
@@ -122,6 +123,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
+        guide.AfterFrame();
         // The release computes the forces and the swing starts in the same frame, so the angles
         // are those of the last frame of the drag.
         if (controls.mouseClicked) {
@@ -149,6 +151,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
         if ((still && ShowsEveryHit(pm, bm)) || scene.time().time() - *settledAt > kMaxSettleSeconds) break;
     }
     r.seconds = scene.time().time() - startTime;
+    r.guide = guide.check();
     r.target = pm.hitTargetLast;
     r.hits = pm.hitLast;
     r.coins = pm.coinsLast;
@@ -185,6 +188,7 @@ std::string AttemptResult::ToJson() const {
     j["seconds"] = seconds;
     AddFinish(j, *this);
     j["frames"] = frames;
+    j["guide"] = GuideCheckJson(guide);
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/GuideReport.h"
+
 class GameSession;
 
 struct AttemptSpec {
@@ -32,6 +34,7 @@ struct AttemptResult {
     // Game time from the launch until the ball reached the finish zone; nothing when it never did.
     std::optional<float> finishAfter;
     int frames = 0;
+    GuideCheck guide;
     std::string error;  // set when the attempt could not be played
 
     std::string ToJson() const;
