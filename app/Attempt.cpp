@@ -104,7 +104,8 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
     return "";
 }
 
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan,
+                          const std::function<void()>& eachFrame) {
     AttemptResult r;
     r.plan = plan;
     engine::Scene& scene = session.scene();
@@ -124,6 +125,7 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
         session.RunFrames(1);
         ++r.frames;
         guide.AfterFrame();
+        if (eachFrame) eachFrame();
         // The release computes the forces and the swing starts in the same frame, so the angles
         // are those of the last frame of the drag.
         if (controls.mouseClicked) {

@@ -3,6 +3,7 @@
 // one-finger drag injected, released, and the game run until the fail screen shows, or the result
 // screen has counted up and the wall lies still (bricks falling late still raise its hits); then
 // the coins are stored as leaving the result screen does.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,8 +45,10 @@ struct AttemptResult {
 // returns why it cannot be played, or nothing.
 std::string StartAttempt(GameSession& session, const AttemptSpec& plan);
 
-// Plays the attempt on a session whose scene has begun.
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan);
+// Plays the attempt on a session whose scene has begun; `eachFrame`, when given, is called after
+// every frame played, for a test that watches the screen on the way.
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan,
+                          const std::function<void()>& eachFrame = {});
 
 // "standard", "random", "endless", "daily" to 1 to 4; 0 for anything else.
 int ModeNumber(const std::string& name);
