@@ -41,7 +41,7 @@ struct ShippedGame {
     GameSession session;
 };
 
-AttemptSpec Level(int level, float drag = 600, float side = 0) {
+AttemptSpec Level(int level, float drag = 270, float side = 0) {
     AttemptSpec s;
     s.level = level;
     s.dragDown = drag;
@@ -50,7 +50,7 @@ AttemptSpec Level(int level, float drag = 600, float side = 0) {
 }
 }  // namespace
 
-TEST(Attempt, AFullPullWinsLevelOneAndTheCoinsReachThePurse) {
+TEST(Attempt, AJudgedPullWinsLevelOneAndTheCoinsReachThePurse) {
     ShippedGame game;
     AttemptResult r = game.Play(Level(1));
     ASSERT_TRUE(r.error.empty()) << r.error;
@@ -64,7 +64,7 @@ TEST(Attempt, AFullPullWinsLevelOneAndTheCoinsReachThePurse) {
     EXPECT_EQ(game.store().GetInt("gwk_hitCountBest"), r.hits);
     EXPECT_GT(r.maxSpeed, 0);
     EXPECT_TRUE(game.Shown("CanvasSuccess"));
-    EXPECT_NEAR(r.pull, 600 * 1.4f / 60, 0.01f);
+    EXPECT_NEAR(r.pull, 270 * 1.4f / 60, 0.01f);
     EXPECT_NEAR(r.forceX, r.pull * 2, 0.01f);
 }
 
@@ -184,7 +184,9 @@ TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
     ShippedGame game;
     const AttemptResult won = game.Play(Level(1, 0));  // a tap wins the first wall
     ASSERT_TRUE(won.finishAfter) << won.ToJson();
-    EXPECT_GT(*won.finishAfter, 0.6f) << won.ToJson();
+    // No dead time: the ball is at the wall within two and a half seconds of the release.
+    EXPECT_GT(*won.finishAfter, 0.0f) << won.ToJson();
+    EXPECT_LE(*won.finishAfter, 2.5f) << won.ToJson();
     EXPECT_LT(*won.finishAfter, won.seconds) << won.ToJson();
     EXPECT_LE(won.crashedHits, won.hits);
     EXPECT_LE(won.toppled, won.bricks);

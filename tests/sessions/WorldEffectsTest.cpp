@@ -51,7 +51,7 @@ TEST(WorldEffects, TheAimGuideAndThePowerBarShowTheShotWhileTheFingerIsDown) {
 
 TEST(WorldEffects, EveryCountedBrickRaisesDustAndChipsOfItsOwnColour) {
     Player player;
-    Screen result = player.Play(std::string("tap ButtonPlay\n") + kFullPull);
+    Screen result = player.Play(std::string("tap ButtonPlay\n") + kWinningPull);
     ASSERT_TRUE(result.CanvasOn("CanvasSuccess"));
     const int hits = std::stoi(result.Text("TextSliderActual"));
     ASSERT_GT(hits, 0);
