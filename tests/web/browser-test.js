@@ -143,13 +143,13 @@ async function main() {
     assert.equal(aiming.prefs.gwk_currentCoins ?? 0, 0);
     // The bucket turns by the finger's movement times the frame's time, so the same stroke pulls
     // harder where frames are slow. Like a player watching the bucket, the test moves the finger
-    // a little each frame and lets go at 12 degrees, near the pull of the headless sessions' full
-    // stroke (600 pixels at 60 frames a second, 14 degrees) that wins level 1.
+    // a little each frame and lets go at 6.3 degrees, the pull of the headless sessions' stroke
+    // that wins level 1 (270 pixels at 60 frames a second).
     const stroke = await ask("stroke 0 600");
     assert.ok(stroke.x !== undefined, stroke.why);
     await touch("touchStart", stroke.x, stroke.y);
     let pulled = 0;
-    for (let step = 1; step <= 300 && pulled < 12; ++step) {
+    for (let step = 1; step <= 300 && pulled < 6.3; ++step) {
       await touch("touchMove", stroke.x + ((stroke.toX - stroke.x) * step) / 300, stroke.y + ((stroke.toY - stroke.y) * step) / 300);
       const before = pulled;
       pulled = await until("a frame taking the move", async () => {
@@ -158,7 +158,7 @@ async function main() {
       }, 5).catch(() => pulled);
     }
     console.log(`let go at a pull of ${pulled.toFixed(1)} degrees`);
-    assert.ok(pulled >= 11 && pulled <= 14, `the pull is ${pulled} degrees`);
+    assert.ok(pulled >= 6.3 && pulled <= 6.6, `the pull is ${pulled} degrees`);
     await touch("touchEnd");
     await until("the result screen", async () => (await show()).canvases.includes("CanvasSuccess"), 120);
     const result = await until("the run's coins counted up", async () => {
