@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "Controls.h"
+#include "PlayerManager.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 
@@ -12,24 +16,14 @@ namespace Graniteworks {
 
 namespace {
 const char* kWho = "AimGuide";
-// The release rule of Controls: twice the pull angle forward (below 10, a tap's 20), the side
-// angle sideways, launched as (forceX, 0, -forceZ).
-constexpr float kForwardPerDegree = 2, kWeakestForward = 10, kTapForward = 20;
-// The ray that finds the surface under a mark starts this far above the catapult's height and
-// ends this far below it: the track may fall steeply in front of the catapult.
-constexpr float kRayAbove = 8, kRayBelow = 30;
-// How far along the track the guide may look for a stretch the camera sees, and how high above
-// the surface a mark must be seen.
-constexpr float kFarthestStart = 60, kSeenAbove = 0.3f, kSightSlack = 0.25f;
+// A mark counts as seen when the first thing on the camera's line to it lies this near it (its
+// own surface).
+constexpr float kSightSlack = 0.25f;
+// A ball whose underside is within this of a surface rolls on it: its mark lies on the surface.
+constexpr float kRollingGap = 0.15f;
 constexpr float kDegreesPerRadian = 57.2957795f;
 
-bool PartOf(const engine::GameObject* o, const engine::Transform& whole) {
-    for (const engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        if (t == &whole) return true;
-    return false;
-}
-
-// Flat on a surface of normal `normal`, its own +x along the horizontal `direction`.
+// Flat on a surface of normal `normal`, its own +x along the heading of `direction`.
 engine::Quaternion Lying(engine::Vector3 normal, engine::Vector3 direction) {
     using engine::Quaternion;
     using engine::Vector3;
@@ -41,6 +35,11 @@ engine::Quaternion Lying(engine::Vector3 normal, engine::Vector3 direction) {
     float tilt = std::atan2(sine, Vector3::Dot(Vector3::up(), normal)) * kDegreesPerRadian;
     return Quaternion::AngleAxis(tilt, axis / sine) * heading;
 }
+
+engine::Image* NamedImage(engine::Scene& s, const char* name) {
+    engine::GameObject* o = s.Find(name);
+    return o ? o->GetComponent<engine::Image>() : nullptr;
+}
 }  // namespace
 
 void AimGuide::Start() {
@@ -48,88 +47,163 @@ void AimGuide::Start() {
     controls_ = engine::RequireWithTag<Controls>(s, "Internal", "Controls", kWho);
     if (engine::GameObject* catapult = engine::RequireTagged(s, "catapult", kWho))
         catapult_ = &catapult->transform();
+    goal_ = engine::RequireObject(s, "FinishZone", kWho);
     for (engine::Transform* child : transform().children())
         if (auto* renderer =
                 engine::RequireComponent<engine::MeshRenderer>(s, &child->gameObject(), "MeshRenderer", kWho))
             marks_.push_back({child, renderer});
     if (marks_.empty()) s.log().LogError("AimGuide: '" + gameObject().name() + "' has no marks to lay");
+    power_.bar = NamedImage(s, "AimPowerBar");
+    power_.fill = NamedImage(s, "AimPowerFill");
+    power_.limit = NamedImage(s, "AimPowerLimit");
+    if (power_.bar)
+        if (auto* rect = power_.bar->gameObject().GetComponent<engine::RectTransform>())
+            power_.width = rect->width;
     Show(false);
 }
 
-void AimGuide::Update() {
-    if (!controls_ || !catapult_ || marks_.empty() || !controls_->mouseClicked) {
+void AimGuide::LateUpdate() {
+    if (!controls_ || !catapult_ || marks_.empty()) return;
+    int budget = std::max(1, workPerFrame);
+    if (controls_->mouseClicked) {
+        const engine::Vector3 aim = ImpulseOf(controls_->rotationX, controls_->rotationY);
+        if (!dragging_) {
+            // Looked for once a drag: the wall stands still while it is aimed at.
+            front_ = WallFront(scene());
+            laidFor_.reset();
+            aimRun_.reset();
+            Show(true);
+        }
+        dragging_ = true;
+        lastAim_ = aim;
+        // A finger held still changes nothing: an aim is flown once, after the one before it.
+        if (front_ && !aimRun_ && laidFor_ != aim) {
+            aimRun_ = Flight(aim, *front_);
+            aimRunFor_ = aim;
+        }
+        if (FlyAim(budget)) Lay();
+        ShowPower(aim.x);
+    } else {
         if (shown_) Show(false);
-        return;
+        // Released, the swing under way or (after a tap) the ball launched already.
+        const bool released =
+            controls_->resetKausas || (controls_->pManager && controls_->pManager->ballDroped);
+        if (dragging_ && released && front_ && laidFor_ != lastAim_ && (!aimRun_ || aimRunFor_ != lastAim_)) {
+            // The launch's own aim is flown, from the world as the launch leaves it.
+            aimRun_ = Flight(lastAim_, *front_);
+            aimRunFor_ = lastAim_;
+        } else if (dragging_ && !released) {
+            aimRun_.reset();  // the aim was dropped without a launch
+        }
+        dragging_ = false;
+        FlyAim(budget);
     }
-    Lay(ImpulseOf(controls_->rotationX, controls_->rotationY));
+    if (controls_->isPlaying) Search(budget);
 }
 
-engine::Vector3 AimGuide::ImpulseOf(float rotationX, float rotationY) {
-    float forward = rotationX * kForwardPerDegree;
-    if (forward < kWeakestForward) forward = kTapForward;
-    return {forward, 0, -rotationY};
-}
-
-float AimGuide::LengthOf(engine::Vector3 impulse) const {
-    return std::min(longest, impulse.magnitude() * unitsPerForce);
+bool AimGuide::FlyAim(int& budget) {
+    if (!aimRun_) return false;
+    budget -= aimRun_->Fly(budget);
+    if (!aimRun_->done()) return false;
+    flight_ = aimRun_->flight();
+    laidFor_ = aimRunFor_;
+    aimRun_.reset();
+    return true;
 }
 
 void AimGuide::Show(bool shown) {
     shown_ = shown;
-    for (const Mark& mark : marks_) mark.renderer->SetEnabled(shown);
+    // The marks are shown one by one as they are laid.
+    if (!shown)
+        for (const Mark& mark : marks_) mark.renderer->SetEnabled(false);
+    for (engine::Image* image : {power_.bar, power_.fill})
+        if (image) image->SetEnabled(shown);
+    if (power_.limit && !shown) power_.limit->SetEnabled(false);
 }
 
-void AimGuide::Lay(engine::Vector3 impulse) {
-    const engine::Vector3 direction = engine::Vector3{impulse.x, 0, impulse.z}.normalized();
-    // Looked for once a drag: the side aim turns the guide by a few degrees only.
-    if (!shown_) start_ = FirstSeen(catapult_->position(), direction);
-    shown_ = true;
-    const engine::Vector3 start = catapult_->position() + direction * start_;
-    const float length = LengthOf(impulse);
-    const Mark& head = marks_.back();
-    for (std::size_t i = 0; i + 1 < marks_.size(); ++i) {
-        float along = static_cast<float>(i + 1) * spacing;
-        // The head takes the place of the last mark before the tip.
-        bool within = along < length - spacing * 0.5f;
-        if (!within || !Place(marks_[i], start, direction, along)) marks_[i].renderer->SetEnabled(false);
+void AimGuide::Lay() {
+    // The path from the ball's start up to the wall's front.
+    std::vector<engine::Vector3> path;
+    for (engine::Vector3 p : flight_.path) {
+        if (flight_.crossing && p.x >= *front_) {
+            path.push_back(*flight_.crossing);
+            break;
+        }
+        path.push_back(p);
     }
-    if (!Place(head, start, direction, length)) head.renderer->SetEnabled(false);
-}
-
-std::optional<engine::SurfaceHit> AimGuide::SurfaceBelow(engine::Vector3 at) const {
-    return scene().physics().FirstStaticHit(at + engine::Vector3::up() * kRayAbove,
-                                            at - engine::Vector3::up() * kRayBelow);
-}
-
-float AimGuide::FirstSeen(engine::Vector3 catapult, engine::Vector3 direction) const {
+    std::vector<float> along(path.size(), 0);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along[i] = along[i - 1] + engine::Vector3::Distance(path[i - 1], path[i]);
+    const engine::Material* material = PowerMaterial(laidFor_ ? laidFor_->x : 0);
     const engine::Camera* eye = engine::DrawingCamera(scene());
-    if (!eye || spacing <= 0) return startAhead;
-    const engine::Vector3 from = eye->transform().position();
-    for (float along = startAhead; along < kFarthestStart; along += spacing) {
-        std::optional<engine::SurfaceHit> surface = SurfaceBelow(catapult + direction * along);
-        // The catapult's own ramps and stand are not the track.
-        if (!surface || PartOf(surface->object, *catapult_)) continue;
-        engine::Vector3 mark = surface->point + surface->normal * kSeenAbove;
-        // The ball counts as well as the catapult's solid parts: it hides what lies behind it.
-        std::optional<engine::SurfaceHit> blocked = scene().physics().FirstSolidHit(from, mark);
-        if (!blocked || engine::Vector3::Distance(blocked->point, mark) < kSightSlack) return along;
+    const float nearest = catapult_->position().x + startAhead;
+    // The marks go back from the head, where the ball meets the wall, `spacing` apart, or wider
+    // where the path is longer than they reach. A stretch the camera cannot see (behind the
+    // catapult or the ball) takes no mark; the marks left over stay hidden.
+    const std::size_t body = marks_.size() - 1;
+    const float length = along.empty() ? 0 : along.back();
+    const float gap = std::max(spacing, length / static_cast<float>(std::max<std::size_t>(1, body)));
+    std::size_t next = 0, segment = path.size() - 1;
+    for (float at = length; path.size() >= 2 && at >= 0 && next <= body; at -= gap) {
+        while (segment > 1 && along[segment - 1] > at) --segment;
+        const float stretch = along[segment] - along[segment - 1];
+        const float share = stretch > 0 ? std::clamp((at - along[segment - 1]) / stretch, 0.0f, 1.0f) : 1;
+        const engine::Vector3 centre = path[segment - 1] + (path[segment] - path[segment - 1]) * share;
+        if (centre.x < nearest) break;
+        const Mark& mark = next == 0 ? marks_.back() : marks_[next - 1];
+        Place(mark, centre, (path[segment] - path[segment - 1]).normalized(), material);
+        if (!eye || Seen(eye->transform().position(), mark.transform->position())) {
+            ++next;
+        } else {
+            mark.renderer->SetEnabled(false);
+        }
     }
-    return startAhead;
+    for (; next <= body; ++next) (next == 0 ? marks_.back() : marks_[next - 1]).renderer->SetEnabled(false);
 }
 
-bool AimGuide::Place(const Mark& mark, engine::Vector3 start, engine::Vector3 direction, float along) {
-    std::optional<engine::SurfaceHit> surface = SurfaceBelow(start + direction * along);
-    if (!surface) return false;
-    mark.transform->SetPosition(surface->point + surface->normal * lift);
-    mark.transform->SetRotation(Lying(surface->normal, direction));
-    if (const engine::Material* material = MaterialAt(along)) mark.renderer->material = material;
+bool AimGuide::Seen(engine::Vector3 eye, engine::Vector3 mark) const {
+    // The ball counts as well as the catapult's solid parts: it hides what lies behind it.
+    std::optional<engine::SurfaceHit> blocked = scene().physics().FirstSolidHit(eye, mark);
+    return !blocked || engine::Vector3::Distance(blocked->point, mark) < kSightSlack;
+}
+
+void AimGuide::Place(const Mark& mark, engine::Vector3 centre, engine::Vector3 direction,
+                     const engine::Material* material) {
+    const float radius = flight_.radius;
+    std::optional<engine::SurfaceHit> surface =
+        scene().physics().FirstStaticHit(centre, centre - engine::Vector3::up() * (radius + kRollingGap));
+    if (surface) {
+        mark.transform->SetPosition(surface->point + surface->normal * lift);
+        mark.transform->SetRotation(Lying(surface->normal, direction));
+    } else {
+        // Level under the ball in flight, so that every mark points the same way on the screen;
+        // its height and its shadow tell the flight.
+        mark.transform->SetPosition(centre - engine::Vector3::up() * radius);
+        mark.transform->SetRotation(Lying(engine::Vector3::up(), direction));
+    }
+    if (material) mark.renderer->material = material;
     mark.renderer->SetEnabled(true);
-    return true;
 }
 
-const engine::Material* AimGuide::MaterialAt(float along) const {
-    float share = longest > 0 ? along / longest : 1;
-    return share < 1.0f / 3 ? weakMaterial : share < 2.0f / 3 ? mediumMaterial : strongMaterial;
+const engine::Material* AimGuide::PowerMaterial(float force) const {
+    if (tooStrongNow()) return strongMaterial;
+    const float scale = tooStrongForce().value_or(strongestForce);
+    return force < firmShare * scale ? weakMaterial : mediumMaterial;
+}
+
+void AimGuide::ShowPower(float force) {
+    if (!power_.fill || strongestForce <= 0) return;
+    power_.fill->fillAmount = std::clamp(force / strongestForce, 0.0f, 1.0f);
+    // In the marks' colour, which comes with their flight.
+    if (const engine::Material* material = PowerMaterial(laidFor_ ? laidFor_->x : force))
+        power_.fill->color = material->color;
+    if (!power_.limit) return;
+    const std::optional<float> limit = tooStrongForce();
+    power_.limit->SetEnabled(limit.has_value());
+    if (!limit) return;
+    engine::Transform& notch = power_.limit->transform();
+    const float share = std::clamp(*limit / strongestForce, 0.0f, 1.0f);
+    notch.SetLocalPosition({(share - 0.5f) * power_.width, notch.localPosition().y, 0});
 }
 
 }  // namespace Graniteworks

@@ -81,6 +81,8 @@ public:
     void NotifyBrick();
     int GetBricksMovedCount() const { return bricksMoved; }
     int GetScore() const { return score; }
+    // The name of the wall of the current game type and level.
+    std::string CurrentWallName() const;
 
 private:
     static constexpr std::array<int, 26> Levels(int first) {
@@ -89,7 +91,6 @@ private:
         return levels;
     }
     const ResourceManager* Counts() const;
-    std::string CurrentWallName() const;
     void ParkWalls(const ResourceManager& counts);
 };
 

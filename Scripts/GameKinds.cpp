@@ -3,12 +3,14 @@
 #include "AimGuide.h"
 #include "AppReview.h"
 #include "Brick.h"
+#include "BrickClacks.h"
 #include "BrickImpact.h"
 #include "BrickManager.h"
 #include "Controls.h"
 #include "Dreifuoti.h"
 #include "Finger.h"
 #include "FinishZone.h"
+#include "FinishZoneFit.h"
 #include "Leaderboard.h"
 #include "LvlUnlockedAnim.h"
 #include "Menu.h"
@@ -62,11 +64,18 @@ void RegisterGameKinds(ComponentRegistry& r) {
         .Field("pirkimas_neapibreztas", &BrickManager::pirkimas_neapibreztas)
         .StartOrder(kLevelManagerStarts);
     r.Register<FinishZone>("FinishZone");
+    r.Register<FinishZoneFit>("FinishZoneFit").Field("emptyHeight", &FinishZoneFit::emptyHeight);
     r.Register<BrickImpact>("BrickImpact")
         .Field("dust", &BrickImpact::dust)
         .Field("chips", &BrickImpact::chips)
         .Field("dustCount", &BrickImpact::dustCount)
         .Field("chipCount", &BrickImpact::chipCount);
+    r.Register<BrickClacks>("BrickClacks")
+        .Field("minImpulse", &BrickClacks::minImpulse)
+        .Field("fullImpulse", &BrickClacks::fullImpulse)
+        .Field("maxVoices", &BrickClacks::maxVoices)
+        .Field("clackSeconds", &BrickClacks::clackSeconds)
+        .Field("referenceSize", &BrickClacks::referenceSize);
     r.Register<PlayerManager>("PlayerManager")
         .Field("mainCamera", &PlayerManager::mainCamera)
         .Field("initCamera", &PlayerManager::initCamera)
@@ -93,10 +102,11 @@ void RegisterGameKinds(ComponentRegistry& r) {
     r.Register<Finger>("Finger");
     r.Register<AimGuide>("AimGuide")
         .Field("startAhead", &AimGuide::startAhead)
-        .Field("unitsPerForce", &AimGuide::unitsPerForce)
-        .Field("longest", &AimGuide::longest)
-        .Field("spacing", &AimGuide::spacing)
         .Field("lift", &AimGuide::lift)
+        .Field("spacing", &AimGuide::spacing)
+        .Field("strongestForce", &AimGuide::strongestForce)
+        .Field("firmShare", &AimGuide::firmShare)
+        .Field("workPerFrame", &AimGuide::workPerFrame)
         .Field("weakMaterial", &AimGuide::weakMaterial)
         .Field("mediumMaterial", &AimGuide::mediumMaterial)
         .Field("strongMaterial", &AimGuide::strongMaterial);

@@ -10,6 +10,7 @@
 #include "app/DragStart.h"
 #include "app/GameSession.h"
 #include "app/WallBricks.h"
+#include "app/WallCrash.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,9 @@
 namespace {
 // Far more than any attempt takes: the time-out fails a run 10 s after the launch.
 constexpr float kMaxGameSeconds = 40;
+// Bricks still falling once the result screen has counted up raise its hits and can still win;
+// a wall that never settles (a brick rolling away down the track) is judged after this long.
+constexpr float kMaxSettleSeconds = 8;
 
 const char* LevelKey(int mode) {
     switch (mode) {
@@ -36,9 +40,28 @@ bool Settled(const Graniteworks::PlayerManager& pm) {
            pm.nextLvlTextAnimationEnded && pm.nextLvlImageAnimationEnded;
 }
 
+const engine::GameObject* FindWall(engine::Scene& scene, int mode, int level) {
+    return scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
+}
+
 int WallBricks(engine::Scene& scene, int mode, int level) {
-    const engine::GameObject* wall = scene.Find((mode == 4 ? "extralvl" : "lvl") + std::to_string(level));
+    const engine::GameObject* wall = FindWall(scene, mode, level);
     return wall ? CountBricks(*wall) : 0;
+}
+
+// Kept apart from the other fields: each report has a line of its own.
+void AddCrash(nlohmann::ordered_json& j, const AttemptResult& r) {
+    j["toppled"] = r.toppled;
+    j["scattered"] = r.scattered;
+}
+
+void AddFinish(nlohmann::ordered_json& j, const AttemptResult& r) {
+    j["finishAfter"] = r.finishAfter ? nlohmann::ordered_json(*r.finishAfter) : nlohmann::ordered_json();
+}
+
+// The screen shows what the level manager counted, late bricks included.
+bool ShowsEveryHit(const Graniteworks::PlayerManager& pm, const Graniteworks::BrickManager& bm) {
+    return pm.hitLast >= bm.bricksMoved && pm.coinsLast >= bm.score;
 }
 }  // namespace
 
@@ -81,7 +104,8 @@ std::string StartAttempt(GameSession& session, const AttemptSpec& plan) {
     return "";
 }
 
-AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
+AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan,
+                          const std::function<void()>& eachFrame) {
     AttemptResult r;
     r.plan = plan;
     engine::Scene& scene = session.scene();
@@ -92,10 +116,16 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
     auto& pm = *internal->GetComponent<Graniteworks::PlayerManager>();
     auto& controls = *internal->GetComponent<Graniteworks::Controls>();
     r.bricks = WallBricks(scene, plan.mode, plan.level);
+    GuideWatch guide(scene);
     bool launched = false;
+    auto& bm = *internal->GetComponent<Graniteworks::BrickManager>();
+    const engine::GameObject* wall = FindWall(scene, plan.mode, plan.level);
+    std::optional<float> settledAt;
     while (scene.time().time() - startTime < kMaxGameSeconds) {
         session.RunFrames(1);
         ++r.frames;
+        guide.AfterFrame();
+        if (eachFrame) eachFrame();
         // The release computes the forces and the swing starts in the same frame, so the angles
         // are those of the last frame of the drag.
         if (controls.mouseClicked) {
@@ -110,18 +140,31 @@ AttemptResult PlayAttempt(GameSession& session, const AttemptSpec& plan) {
             r.forceX = momentum.x;
             r.forceZ = 0.0f - momentum.z;  // never a negative zero in the report
         }
-        if (Settled(pm)) break;
+        if (pm.finishCameraActive && !r.finishAfter)
+            r.finishAfter = pm.successDialogInitTime - pm.ballDropedInitTime;
         if (pm.failCanvas && pm.failCanvas->enabled()) {
             r.failed = true;
             break;
         }
+        if (!Settled(pm)) continue;
+        // Counted up: the screen now follows late bricks every frame, until the wall lies still.
+        if (!settledAt) settledAt = scene.time().time();
+        const bool still = !wall || WallAtRest(*wall);
+        if ((still && ShowsEveryHit(pm, bm)) || scene.time().time() - *settledAt > kMaxSettleSeconds) break;
     }
     r.seconds = scene.time().time() - startTime;
+    r.guide = guide.check();
     r.target = pm.hitTargetLast;
     r.hits = pm.hitLast;
     r.coins = pm.coinsLast;
     r.maxSpeed = pm.maxSpeed;
     r.won = !r.failed && pm.successDialogShowed && r.hits >= r.target;
+    if (wall) {
+        const WallCrash crash = JudgeCrash(*wall);
+        r.toppled = crash.toppled;
+        r.scattered = crash.scattered;
+        r.crashedHits = crash.crashedHits;
+    }
     pm.SaveStats();
     return r;
 }
@@ -139,12 +182,15 @@ std::string AttemptResult::ToJson() const {
     j["bricks"] = bricks;
     j["target"] = target;
     j["hits"] = hits;
+    AddCrash(j, *this);
     j["coins"] = coins;
     j["won"] = won;
     j["failed"] = failed;
     j["maxSpeed"] = maxSpeed;
     j["seconds"] = seconds;
+    AddFinish(j, *this);
     j["frames"] = frames;
+    j["guide"] = GuideCheckJson(guide);
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }

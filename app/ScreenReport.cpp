@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DragStart.h"
+#include "app/GuideReport.h"
 #include "app/TapTarget.h"
 #include "app/WallFraming.h"
 #include "engine/core/Scene.h"
@@ -70,6 +71,7 @@ std::string ScreenReport(engine::Scene& scene) {
     out["canDrag"] = DragStart(scene, 0, 0).has_value();
     out["images"] = images;
     out["wall"] = WallBox(scene);
+    out["guide"] = GuideOnScreen(scene);
     // All() is sorted and has each key once, so the rows go in as they come: a lookup per key
     // in the ordered object would make a large store quadratic.
     nlohmann::ordered_json::object_t prefs;

@@ -1,8 +1,8 @@
 #pragma once
 // What the screen shows right now, as the `show` step of a session prints it: the drawing
 // camera, the shown canvases, and the texts, buttons and images a player can see, the buttons a
-// tap would reach, whether a stroke can start, with the saved progress, and where the current wall stands on
-// the screen.
+// tap would reach, whether a stroke can start, with the saved progress, where the current wall
+// stands on the screen, and what the aim guide says.
 #include <string>
 
 namespace engine {

@@ -101,12 +101,14 @@ std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
             ++out.winsAtPull[pull];
             winningDowns.insert(r.plan.dragDown);
             out.tapWins |= r.plan.dragDown == 0 && r.plan.dragSide == 0;
-            if (!out.hasWin || r.forceX < out.weakestWinForce) out.weakestWinForce = r.forceX;
-            if (!out.hasWin) {
-                out.hasWin = true;
-                out.winDown = r.plan.dragDown;
-                out.winSide = r.plan.dragSide;
-            }
+            // The weakest win stands for the wall; of equal forces, the first in the grid.
+            if (out.hasWin && r.forceX >= out.weakestWinForce) continue;
+            out.hasWin = true;
+            out.weakestWinForce = r.forceX;
+            out.winDown = r.plan.dragDown;
+            out.winSide = r.plan.dragSide;
+            out.winHits = r.hits;
+            out.winCrashed = r.crashedHits;
         }
         out.winningPulls = static_cast<int>(winningDowns.size());
         walls.push_back(out);
@@ -115,10 +117,11 @@ std::vector<WallResult> Summarize(const SolveRequest& request, int perWall,
 }
 }  // namespace
 
-std::vector<std::pair<float, float>> GridDrags(int grid) {
+std::vector<std::pair<float, float>> GridDrags(int grid, int sidesWanted) {
     grid = std::max(grid, 1);
     // An odd number of sideways columns, so the straight aim is always among them.
-    const int sides = grid % 2 ? grid : grid + 1;
+    if (sidesWanted <= 0) sidesWanted = grid;
+    const int sides = sidesWanted % 2 ? sidesWanted : sidesWanted + 1;
     std::vector<std::pair<float, float>> drags;
     for (int i = 0; i < grid; ++i) {
         float down =
@@ -135,7 +138,7 @@ std::vector<std::pair<float, float>> GridDrags(int grid) {
 
 std::vector<WallResult> SolveWalls(const SolveRequest& request,
                                    const std::function<void(int done, int total)>& progress) {
-    const std::vector<std::pair<float, float>> drags = GridDrags(request.grid);
+    const std::vector<std::pair<float, float>> drags = GridDrags(request.grid, request.sides);
     const int perWall = static_cast<int>(drags.size());
     const int total = perWall * static_cast<int>(request.levels.size());
     std::vector<AttemptResult> results(static_cast<std::size_t>(total));

@@ -139,7 +139,10 @@ int main(int argc, char** argv) {
     solver->add_flag("--daily", solve.daily, "Play the daily-challenge walls");
     AddNumber(*solver, "--stage", solve.stage, 1, 3, "Stage whose catapult spot launches");
     AddNumber(*solver, "--ball", solve.ball, 1, 9, "Ball 1 to 9");
-    AddNumber(*solver, "--grid", solve.grid, 1, 40, "Drags per side of the grid");
+    AddNumber(*solver, "--grid", solve.grid, 1, 40,
+              "Pulls of the grid, from a tap to a full stroke (and its aims)");
+    AddNumber(*solver, "--sides", solve.sides, 1, 40,
+              "Sideways aims of the grid (default: as many as pulls)");
     AddNumber(*solver, "--jobs", solve.jobs, 1, kMaxJobs, "Attempts played at once (default: the cores)");
     // The seed of every attempt and the walls and scene to solve; the data always stays in memory.
     AddSessionOptions(*solver, options, date);

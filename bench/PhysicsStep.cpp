@@ -1,7 +1,9 @@
 // One physics step of the largest wall (100 bricks) through the engine, against raw Bullet stepping
 // the same bodies, with the same solver settings and sub-steps, in a bare world. The ratio is what the
-// engine adds: pose sync, write-back to the transforms, its bookkeeping. Arguments: the bricks, and
-// whether the wall sleeps while the ball rolls away from it (as a wall waits for the ball) or is hit.
+// engine adds: pose sync, write-back to the transforms, its bookkeeping. Arguments: the bricks,
+// whether the wall sleeps while the ball rolls away from it (as a wall waits for the ball) or is hit,
+// and whether the game watches the contacts' impacts (as the clacks of a crash do) and takes them
+// every step.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRunner.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactImpacts.h"
 #include "engine/physics/MakePhysicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -37,6 +40,8 @@ const Vector3 kBallAwayVelocity{-20, 0, 0};
 constexpr float kBallRadius = 0.4f;
 constexpr float kBallMass = 3;
 constexpr float kBrickMass = 0.1f;
+// The softest blow the game's clacks hear.
+constexpr float kHeardImpulse = 0.04f;
 
 Vector3 BrickRest(int i) {
     int row = i / kBricksPerRow;
@@ -46,7 +51,8 @@ Vector3 BrickRest(int i) {
 
 class EngineWall {
 public:
-    explicit EngineWall(int bricks) : scene_(registry_, {}, engine::MakePhysicsWorld) {
+    EngineWall(int bricks, bool watchImpacts) : scene_(registry_, {}, engine::MakePhysicsWorld) {
+        if (watchImpacts) scene_.physics().impacts().Watch(kHeardImpulse);
         engine::GameObject& ground = scene_.CreateObject("ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>().SetSize({60, 1, 60});
@@ -76,7 +82,11 @@ public:
         ball_->GetComponent<engine::Rigidbody>()->SetVelocity(asleep ? kBallAwayVelocity : kBallVelocity);
     }
 
-    void Step() { scene_.physics().Step(kStep); }
+    void Step() {
+        scene_.physics().Step(kStep);
+        heard_ += scene_.physics().impacts().Take().size();
+    }
+    std::size_t heard() const { return heard_; }
 
 private:
     static void Still(engine::Rigidbody& rb) {
@@ -88,6 +98,7 @@ private:
     engine::Scene scene_;
     std::vector<engine::GameObject*> bricks_;
     engine::GameObject* ball_;
+    std::size_t heard_ = 0;
 };
 
 // Bullet's own world and stepping, with the engine's rule for falling asleep (Bullet's own waits
@@ -200,7 +211,7 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int bricks = static_cast<int>(state.range(0));
     const bool asleep = state.range(1) != 0;
-    EngineWall engine(bricks);
+    EngineWall engine(bricks, state.range(2) != 0);
     BulletWall bullet(bricks);
     double engineSeconds = 0;
     double bulletSeconds = 0;
@@ -224,6 +235,7 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
     state.counters["engine_us"] = engineSeconds * 1e6 / steps;
     state.counters["bullet_us"] = bulletSeconds * 1e6 / steps;
     state.counters["ratio"] = bulletSeconds > 0 ? engineSeconds / bulletSeconds : 0;
+    state.counters["impacts_per_step"] = static_cast<double>(engine.heard()) / steps;
     // Game time over Bullet's own time, and over its passes alone: no engine can step this wall
     // faster than the second, whatever it adds or shares out.
     const double gameSeconds = steps * kStep;
@@ -233,9 +245,12 @@ void BM_WallStepEngineVsBullet(benchmark::State& state) {
 }
 // 70 bricks is about the size of the walls from level 50 on, 100 the largest.
 BENCHMARK(BM_WallStepEngineVsBullet)
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Args({70, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 0})
+    ->Args({100, 1, 1})
+    ->Args({70, 0, 0})
+    ->Args({70, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

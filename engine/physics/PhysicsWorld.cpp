@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -18,17 +16,6 @@ using physics::FromBullet;
 using physics::ToBullet;
 
 namespace {
-
-// Walls of light bricks must stand still until the ball comes. At one 0.02 s step Bullet's solver
-// lets a tower of twenty 0.1 kg bricks creep and topple; in sub-steps of 1/200 s it stands (and
-// falls asleep), and a ball at 60 units per second moves only 0.3 units per sub-step. The game's
-// 0.02 s step is thus 4 sub-steps, its 0.01 s slow-motion step 2.
-constexpr float kLongestSubstep = 0.005f;
-// The solver stops its passes over the contacts once the last pass changed no contact's velocity by
-// more than about 3 cm/s (Bullet compares the square). Warm-started from the sub-step before, the
-// sub-steps of a crash take about five passes on average instead of ten, a hard one up to all ten.
-// Fewer passes for all, or a looser bound, let a wall that has been touched creep.
-constexpr float kSolvedResidual = 1e-3f;
 
 std::optional<SurfaceHit> FirstHit(btCollisionWorld& world, Vector3 from, Vector3 to, int meets) {
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(from), ToBullet(to));
@@ -47,21 +34,28 @@ PhysicsWorld::Impl::Impl(Scene& scene) : scene_(scene) {
     Configure(btVector3(0, btScalar(-9.81), 0));
 }
 
-void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
-    world_.setGravity(gravity);
-    // Sleeping and static objects do not move; their boxes are refreshed when the game moves them.
-    world_.setForceUpdateAllAabbs(false);
-    // A fixed row order makes stacks drift sideways; the order is drawn from the solver's own seed,
-    // the same in every run, once per sub-step (see ShuffleOnceSolver.h).
-    world_.getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
-    // Each contact's friction is solved right after its push, against the push of this pass rather
-    // than the last: a crash then settles in fewer passes.
-    world_.getSolverInfo().m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-    world_.getSolverInfo().m_leastSquaresResidualThreshold = kSolvedResidual;
+DebugLog& PhysicsWorld::Impl::log() {
+    return scene_.log();
 }
 
-void PhysicsWorld::Impl::Restart() {
-    MakeWaiting();
+void PhysicsWorld::Impl::Configure(const btVector3& gravity) {
+    bullet_->Configure(gravity);
+    world_.setInternalTickCallback(&Impl::BeforeSubstep, this, true);
+    world_.setInternalTickCallback(&Impl::AfterSubstep, this);
+}
+
+void PhysicsWorld::Impl::BeforeSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.BeforeSubstep(*world);
+}
+
+void PhysicsWorld::Impl::AfterSubstep(btDynamicsWorld* world, btScalar) {
+    auto& impl = *static_cast<Impl*>(world->getWorldUserInfo());
+    if (impl.impacts_.watching()) impl.impactScan_.AfterSubstep(*world, impl.impacts_);
+}
+
+void PhysicsWorld::Impl::RestartNow() {
+    impacts_.Clear();
     const btVector3 gravity = world_.getGravity();
     for (auto& body : bodies_) body.Detach();
     // The Bullet parts are made again in their own storage, so the bodies' references to the world
@@ -116,7 +110,11 @@ void PhysicsWorld::Impl::MakeWaiting() {
 void PhysicsWorld::Impl::Step(float seconds) {
     MakeWaiting();
     for (auto& body : bodies_) body.FollowTransform();
-    world_.StepExactly(seconds, std::max(1, static_cast<int>(std::ceil(seconds / kLongestSubstep - 1e-3f))));
+    if (restartDue_) {
+        restartDue_ = false;
+        RestartNow();
+    }
+    world_.StepExactly(seconds, physics::SubstepsOf(seconds));
 
     std::vector<physics::Sweep> sweeps;
     for (auto& body : bodies_) {
@@ -154,6 +152,10 @@ bool PhysicsWorld::TakeRestart() {
 
 void PhysicsWorld::Step(float seconds) {
     if (seconds > 0) impl_->Step(seconds);
+}
+
+ContactImpacts& PhysicsWorld::impacts() {
+    return impl_->impacts();
 }
 
 Vector3 PhysicsWorld::gravity() const {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ContactImpacts;
 class Scene;
 
 class GameObject;
@@ -31,14 +32,19 @@ public:
     // One step of exactly `seconds`, solved as equal sub-steps of at most 1/200 s (stacks of light
     // bricks stand still only at that length); nothing happens for a step of zero or less.
     void Step(float seconds) override;
-    // Starts the world afresh from the scene as it stands: every body keeps its pose, velocity and
-    // sleep, but what the world had gathered on its way here (contacts and their cached pushes, the
-    // broadphase's trees, the solver's shuffled order) is dropped, the bodies enter again in the
-    // order their objects were created, and the next fixed step comes one whole step from now.
-    // What follows then depends on the scene alone, not on how long or by which road it got here.
+    // Starts the world afresh from the scene as it stands at the next step: every body keeps its
+    // velocity and sleep and enters where the game has put it by then (so what the game places in
+    // the same frame, after this call, enters there), but what the world had gathered on its way
+    // here (contacts and their cached pushes, the broadphase's trees, the solver's shuffled order)
+    // is dropped, the bodies enter again in the order their objects were created, and the next
+    // fixed step comes one whole step from now. What follows then depends on the scene alone, not
+    // on how long or by which road it got here.
     void Restart();
     // True once after each Restart: the scene's frame loop times its fixed steps from there.
     bool TakeRestart() override;
+    // The contacts between objects as they begin, with how hard they met; gathered only once
+    // something watches them (ContactImpacts.h).
+    ContactImpacts& impacts();
     // (0, -9.81, 0) to begin with.
     Vector3 gravity() const;
     void SetGravity(Vector3 g);

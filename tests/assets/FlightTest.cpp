@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BrickManager.h"
+#include "FinishZoneFit.h"
 #include "PlayerManager.h"
 #include "ShippedScene.h"
 #include "app/Attempt.h"
@@ -13,9 +14,9 @@
 namespace assets_test {
 namespace {
 
-// The track, the launch ramp, the balls and the finish zone together decide where a launch ends:
-// a weak pull rolls slowly into the wall, a judged one crashes into it, one too strong flies over
-// it and off the track.
+// The catapult's height, the runway, the balls and the finish zone together decide where a launch
+// ends: a weak pull lands short and rolls into the foot of the wall, a judged one crashes into it
+// higher up, one too strong flies over it and off the track.
 class FlightTest : public testing::Test {
 protected:
     FlightTest() { shipped.session().Begin(); }
@@ -50,6 +51,13 @@ protected:
         return -1;
     }
 
+    // How far the top of a level's wall stands above the track.
+    float Top(int level) {
+        const engine::GameObject* wall = scene.Find("lvl" + std::to_string(level));
+        return wall ? Graniteworks::FinishZoneFit::TopAbove(*wall, kTrackSurface) : 0;
+    }
+
+    static constexpr float kTrackSurface = 0.6f;
     ShippedScene shipped;
     engine::Scene& scene = shipped.scene();
     Graniteworks::PlayerManager& runs =
@@ -60,10 +68,10 @@ protected:
 // about 12; a tap with 20. The lightest and the heaviest ball bound the rest.
 constexpr float kWeakestPull = 215, kWeakPull = 250;
 
-TEST_F(FlightTest, TheWeakestPullsAndATapReachTheWallFromEveryStageWithEveryBall) {
+TEST_F(FlightTest, TheWeakestPullsReachTheWallFromEveryStageWithEveryBall) {
     for (int stage = 1; stage <= 3; ++stage)
         for (int ball : {1, 9})
-            for (float drag : {kWeakestPull, kWeakPull, 0.0f}) {
+            for (float drag : {kWeakestPull, kWeakPull}) {
                 AttemptResult r = Play(stage, ball, drag, 0, 16);
                 ASSERT_TRUE(r.error.empty()) << r.error;
                 EXPECT_FALSE(r.failed) << "stage " << stage << " ball " << ball << " drag " << drag;
@@ -72,9 +80,12 @@ TEST_F(FlightTest, TheWeakestPullsAndATapReachTheWallFromEveryStageWithEveryBall
             }
 }
 
-TEST_F(FlightTest, AFullStrokeThrowsTheBallOverALowWallAndFailsAsTooStrong) {
+TEST_F(FlightTest, AFullStrokeThrowsTheBallOverTheLowestWallAndFailsAsTooStrong) {
+    int lowest = 1;
+    for (int level = 1; level <= 100; ++level)
+        if (Top(level) < Top(lowest)) lowest = level;
     for (int stage = 1; stage <= 3; ++stage) {
-        AttemptResult r = Play(stage, 1, 720, 0, 1);
+        AttemptResult r = Play(stage, 1, 720, 0, lowest);
         EXPECT_TRUE(r.failed) << "stage " << stage;
         EXPECT_FALSE(runs.finishCameraActive) << "stage " << stage;
         EXPECT_EQ(scene.Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
@@ -99,21 +110,32 @@ TEST_F(FlightTest, ALaunchFarStrongerThanAFullStrokeFliesOverTheWallAndOutOfTheP
     EXPECT_EQ(scene.Find("FailText")->GetComponent<engine::Text>()->text, "TOO STRONG!");
 }
 
-TEST_F(FlightTest, TheFirstWallFallsToATapAndToAJudgedPullFromEveryStage) {
-    for (int stage = 1; stage <= 3; ++stage)
-        for (float drag : {0.0f, 540.0f}) {
-            AttemptResult r = Play(stage, 1, drag, 0, 1);
-            EXPECT_TRUE(r.won) << "stage " << stage << " drag " << drag << ": " << r.hits << " of "
-                               << r.target;
-        }
+// From the third spot, higher and further back, a tap meets the first tower too high.
+TEST_F(FlightTest, TheFirstWallFallsToATapFromTheFirstTwoStages) {
+    for (int stage = 1; stage <= 2; ++stage) {
+        AttemptResult r = Play(stage, 1, 0, 0, 1);
+        EXPECT_TRUE(r.won) << "stage " << stage << ": " << r.hits << " of " << r.target;
+    }
 }
 
-TEST_F(FlightTest, AWinningShotMeetsTheWallTwoToFiveSecondsAfterTheLaunch) {
+// The hint's finger sweeps from its start down to where every sweep ends; a player who copies
+// that stroke wins the first wall.
+TEST_F(FlightTest, TheFingerHintSweepsAStrokeThatWinsTheFirstWall) {
+    constexpr float kSweepEnd = -300;
+    const float stroke = scene.Find("Finger")->transform().localPosition().y - kSweepEnd;
+    EXPECT_GE(stroke, 214.0f) << "a stroke shorter than a tap's";
+    AttemptResult r = Play(1, 1, stroke, 0, 1);
+    EXPECT_TRUE(r.won) << stroke << " px: " << r.hits << " of " << r.target;
+}
+
+// No dead time: from the weakest pull that still lands short to one that meets the top of a tall
+// wall, the ball is at the wall within two and a half seconds of the release.
+TEST_F(FlightTest, EveryPullThatReachesTheWallGetsThereWithinTwoAndAHalfSeconds) {
     for (int stage = 1; stage <= 3; ++stage)
-        for (float drag : {0.0f, 450.0f, 540.0f}) {
+        for (float drag : {kWeakestPull, 315.0f, 0.0f, 450.0f}) {
             const float seconds = SecondsToTheWall(stage, drag);
-            EXPECT_GE(seconds, 2.0f) << "stage " << stage << " drag " << drag;
-            EXPECT_LE(seconds, 5.0f) << "stage " << stage << " drag " << drag;
+            EXPECT_GT(seconds, 0.0f) << "stage " << stage << " drag " << drag;
+            EXPECT_LE(seconds, 2.5f) << "stage " << stage << " drag " << drag;
         }
 }
 

@@ -270,8 +270,30 @@ TEST_F(SceneContractTest, BallsGrowInSizeAndMass) {
         lastMass = body->mass();
     }
     EXPECT_NEAR(scene.Find("ball1")->transform().lossyScale().x, 1.8f, 0.05f);
-    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.6f, 0.05f);
+    EXPECT_NEAR(scene.Find("ball9")->transform().lossyScale().x, 2.38f, 0.05f);
     EXPECT_EQ(scene.Find("FireParticle")->transform().parent(), &scene.Find("ball8")->transform());
+}
+
+// Every ball rests where the bucket holds it: above the bucket's floor and inside its walls, the
+// largest one too.
+TEST_F(SceneContractTest, EveryBallSitsInTheBucketWithoutPokingThroughIt) {
+    const Vector3 seat = scene.FindWithTag("BallMet")->transform().position();
+    auto face = [&](const char* part, int axis, float side) {
+        const engine::Transform& t = scene.Find(part)->transform();
+        const float centre[] = {t.position().x, t.position().y, t.position().z};
+        const float size[] = {t.lossyScale().x, t.lossyScale().y, t.lossyScale().z};
+        return centre[axis] + side * size[axis] / 2;
+    };
+    const float floor = face("KausCupFloor", 1, 1);
+    const float back = face("KausCupBack", 0, 1);
+    const float left = face("KausCupLeft", 2, 1), right = face("KausCupRight", 2, -1);
+    for (int n = 1; n <= 9; ++n) {
+        const float r = scene.Find("ball" + std::to_string(n))->transform().lossyScale().x / 2;
+        EXPECT_GE(seat.y - r, floor) << "ball " << n;
+        EXPECT_GE(seat.x - r, back) << "ball " << n;
+        EXPECT_GE(seat.z - r, left) << "ball " << n;
+        EXPECT_LE(seat.z + r, right) << "ball " << n;
+    }
 }
 
 TEST_F(SceneContractTest, TheBucketPullsAboutItsOwnYAndTurnsSidewaysAboutItsOwnZ) {

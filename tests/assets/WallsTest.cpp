@@ -101,5 +101,32 @@ TEST_F(WallsTest, BricksRestOnTheTrackOrOnEachOtherWithoutTouchingSideways) {
     }
 }
 
+// Walls are built of bricks, not boards, and stand across the track as walls do.
+TEST_F(WallsTest, EveryWallIsBuiltOfBrickShapedBricksAndStandsAcrossTheTrack) {
+    const float ball = scene.Find("ball1")->transform().lossyScale().x;
+    for (const std::string& name : ShippedScene::WallNames()) {
+        Box whole{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+        const auto& bricks = scene.Find(name)->transform().children();
+        for (const engine::Transform* child : bricks) {
+            Vector3 size = child->lossyScale();
+            float longest = std::max({size.x, size.y, size.z}), shortest = std::min({size.x, size.y, size.z});
+            EXPECT_LE(longest, 3 * shortest + 1e-4f) << name << "/" << child->gameObject().name();
+            EXPECT_LE(longest, 1.2f * ball + 1e-4f) << name << "/" << child->gameObject().name();
+            Box b = BoundsOf(child->gameObject());
+            whole = {{std::min(whole.low.x, b.low.x), std::min(whole.low.y, b.low.y),
+                      std::min(whole.low.z, b.low.z)},
+                     {std::max(whole.high.x, b.high.x), std::max(whole.high.y, b.high.y),
+                      std::max(whole.high.z, b.high.z)}};
+        }
+        const Vector3 extent = whole.high - whole.low;
+        if (bricks.size() >= 4) {
+            EXPECT_LE(extent.x, std::max(extent.y, extent.z) / 2 + 1e-4f) << name;
+        }
+        if (bricks.size() >= 12) {
+            EXPECT_GE(extent.y, 1.5f * ball - 1e-4f) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace assets_test

@@ -6,9 +6,11 @@
 #include "PlayerManager.h"
 #include "app/Attempt.h"
 #include "app/GameSession.h"
+#include "engine/core/Audio.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/InMemoryOptions.h"
 
@@ -39,7 +41,7 @@ struct ShippedGame {
     GameSession session;
 };
 
-AttemptSpec Level(int level, float drag = 600, float side = 0) {
+AttemptSpec Level(int level, float drag = 270, float side = 0) {
     AttemptSpec s;
     s.level = level;
     s.dragDown = drag;
@@ -48,7 +50,7 @@ AttemptSpec Level(int level, float drag = 600, float side = 0) {
 }
 }  // namespace
 
-TEST(Attempt, AFullPullWinsLevelOneAndTheCoinsReachThePurse) {
+TEST(Attempt, AJudgedPullWinsLevelOneAndTheCoinsReachThePurse) {
     ShippedGame game;
     AttemptResult r = game.Play(Level(1));
     ASSERT_TRUE(r.error.empty()) << r.error;
@@ -62,7 +64,7 @@ TEST(Attempt, AFullPullWinsLevelOneAndTheCoinsReachThePurse) {
     EXPECT_EQ(game.store().GetInt("gwk_hitCountBest"), r.hits);
     EXPECT_GT(r.maxSpeed, 0);
     EXPECT_TRUE(game.Shown("CanvasSuccess"));
-    EXPECT_NEAR(r.pull, 600 * 1.4f / 60, 0.01f);
+    EXPECT_NEAR(r.pull, 270 * 1.4f / 60, 0.01f);
     EXPECT_NEAR(r.forceX, r.pull * 2, 0.01f);
 }
 
@@ -155,4 +157,62 @@ TEST(Attempt, LateBricksAfterTheCountsCaughtUpStillCount) {
     game.session.RunFrames(1);
     EXPECT_EQ(game.pm().hitLast, before + 1);
     EXPECT_EQ(game.pm().coinsLast, game.bm().score);
+}
+
+// What the tools say is what the player finally sees: the screen, played on long after the attempt
+// ended, shows the same hits, its bar is green just when the attempt won, and only a win unlocked
+// the next level. Among these drags are walls whose bricks go on falling after the counts caught up.
+TEST(Attempt, TheVerdictIsTheResultScreensFinalState) {
+    const AttemptSpec plans[] = {Level(62, 600, 75), Level(1), Level(2, 300), Level(30, 450, -40),
+                                 Level(7, 540, 40)};
+    for (const AttemptSpec& plan : plans) {
+        ShippedGame game;
+        game.store().SetInt("gwk_maxLvlStg1", plan.level);
+        const AttemptResult r = game.Play(plan);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        game.session.RunFrames(1200);  // ten seconds of the finish's slow motion
+        auto& pm = game.pm();
+        EXPECT_EQ(pm.hitLast, r.hits) << r.ToJson();
+        EXPECT_EQ(game.bm().bricksMoved, r.hits) << r.ToJson();
+        EXPECT_EQ(pm.nextLvlTextLastActual->text, std::to_string(r.hits)) << r.ToJson();
+        EXPECT_EQ(pm.fillSliderActualImage->color == pm.greenColor, r.won) << r.ToJson();
+        EXPECT_EQ(game.store().GetInt("gwk_maxLvlStg1"), plan.level + (r.won ? 1 : 0)) << r.ToJson();
+    }
+}
+
+TEST(Attempt, TheReportSaysWhenTheBallReachedTheFinishAndHowTheWallCameDown) {
+    ShippedGame game;
+    const AttemptResult won = game.Play(Level(1, 0));  // a tap wins the first wall
+    ASSERT_TRUE(won.finishAfter) << won.ToJson();
+    // No dead time: the ball is at the wall within two and a half seconds of the release.
+    EXPECT_GT(*won.finishAfter, 0.0f) << won.ToJson();
+    EXPECT_LE(*won.finishAfter, 2.5f) << won.ToJson();
+    EXPECT_LT(*won.finishAfter, won.seconds) << won.ToJson();
+    EXPECT_LE(won.crashedHits, won.hits);
+    EXPECT_LE(won.toppled, won.bricks);
+    EXPECT_LE(won.scattered, won.bricks);
+    const auto json = nlohmann::json::parse(won.ToJson());
+    EXPECT_EQ(json["toppled"], won.toppled);
+    EXPECT_EQ(json["scattered"], won.scattered);
+    EXPECT_NEAR(json["finishAfter"].get<float>(), *won.finishAfter, 1e-6);
+
+    ShippedGame tooStrong(7, 10);
+    AttemptSpec plan = Level(1, 700);
+    plan.dragFrames = 5;
+    const AttemptResult failed = tooStrong.Play(plan);
+    ASSERT_TRUE(failed.failed);
+    EXPECT_TRUE(nlohmann::json::parse(failed.ToJson())["finishAfter"].is_null()) << failed.ToJson();
+}
+
+TEST(Attempt, TheCrashIsHeardBlowByBlowBesideTheOneBrickSound) {
+    ShippedGame game;
+    const AttemptResult r = game.Play(Level(1, 0));
+    ASSERT_GT(r.hits, 0) << r.ToJson();
+    int clacks = 0, brickSounds = 0;
+    for (const engine::PlayedSound& s : game.session.scene().audio().played()) {
+        clacks += s.clip == "brickClack";
+        brickSounds += s.clip == "bricksHit";
+    }
+    EXPECT_GT(clacks, r.hits / 2) << r.ToJson();
+    EXPECT_EQ(brickSounds, 1);
 }

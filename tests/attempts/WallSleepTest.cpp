@@ -67,7 +67,7 @@ TEST(WallSleep, AShotWideOfTheWallLeavesItAsleepAsBuiltWithOnlyTheBallInPlayInTh
 // hang in the air over the bricks knocked from under it.
 TEST(WallSleep, AShotIntoTheWallLeavesNoBrickAsleepWhereItStood) {
     WallOf55 wall;
-    const AttemptResult r = wall.Shoot(450, -75);
+    const AttemptResult r = wall.Shoot(270, 37.5f);
     ASSERT_TRUE(r.error.empty()) << r.error;
     ASSERT_GT(r.hits, r.target / 2) << r.ToJson();
     EXPECT_EQ(wall.SleepingUnmoved(), 0);

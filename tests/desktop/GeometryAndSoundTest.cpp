@@ -56,7 +56,7 @@ TEST(GlyphSet, DecodingSkipsMalformedBytes) {
 
 TEST(SoundSynth, MakesEveryGameSoundAudibleAndWithinRange) {
     const SoundClips clips = SynthesizeGameSounds(48000);
-    for (const char* name : {"catapultLaunch", "bricksHit", "result", "buttonClick"}) {
+    for (const char* name : {"catapultLaunch", "bricksHit", "brickClack", "result", "buttonClick"}) {
         auto it = clips.find(name);
         ASSERT_NE(it, clips.end()) << name;
         float peak = 0;

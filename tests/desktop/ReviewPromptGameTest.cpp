@@ -30,7 +30,7 @@ struct DesktopGame {
 };
 
 // A run of level 1 to its result screen, the fifth play when it starts.
-constexpr const char* kFifthRun = "tap ButtonPlay\ndrag 0 600\nwait 10\ntap ButtonClaimDefault\n";
+constexpr const char* kFifthRun = "tap ButtonPlay\ndrag 0 270\nwait 10\ntap ButtonClaimDefault\n";
 
 TEST(ReviewPrompt, NeverOverTheNextAttemptAndOnceAVersionOnTheMenu) {
     DesktopGame game;

@@ -28,10 +28,11 @@ TEST(ProgramSolve, AWallWonByADragOfItsGridExitsZeroAndReportsTheDrag) {
     EXPECT_EQ(r.out.rfind("wall ", 0), 0u) << r.out;
     const std::string row = RowOf(r.out, "lvl1");
     ASSERT_FALSE(row.empty()) << r.out;
-    // Nine bricks, a target of nine, all nine hit: the wall spans the track, so of the six drags the
-    // three taps win whatever their aim, and the three full strokes throw the ball over the wall.
-    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "50%", "50%", "yes", "1/2", "20.0",
-                                                    "0,", "-150"}));
+    // Nine bricks, a target of nine, all nine hit: of the six drags the straight tap wins the tower
+    // in the middle, the taps to the sides miss it, and the three full strokes throw the ball over
+    // it; every brick the tap hits topples or scatters.
+    EXPECT_EQ(Cells(row), (std::vector<std::string>{"lvl1", "9", "9", "9", "17%", "50%", "yes", "1/2", "100%",
+                                                    "20.0", "0,", "0"}));
     EXPECT_NE(r.err.find("solve: 6/6 attempts (100%)"), std::string::npos) << r.err;
 }
 

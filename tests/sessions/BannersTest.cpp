@@ -34,7 +34,7 @@ bool UntilItHolds(Player& player, const std::string& banner) {
 
 TEST(Banners, TheUnlockBannerHoldsOnScreenAboveTheResultPanel) {
     Player player;
-    player.Play("tap ButtonPlay\ndrag 0 600\nwait 3");
+    player.Play("tap ButtonPlay\ndrag 0 270\nwait 3");
     ASSERT_TRUE(UntilItHolds(player, "LvlUnlockedImage"));
     engine::Scene& scene = player.game().scene();
     ASSERT_TRUE(player.Now().CanvasOn("CanvasSuccess"));

@@ -46,8 +46,9 @@ TEST(InPlayTexts, AimingAndFlightShowTheModeTheLevelAndTheHitsInThePlayersLangua
         EXPECT_EQ(aiming.Text("RunLevelText"), l.levelLine) << l.name;
         EXPECT_EQ(aiming.Text("RunHitsText"), l.hitsAtStart) << l.name;
 
-        Screen flight = player.Play("drag 0 600\nwait 1");
-        EXPECT_EQ(flight.camera(), "MainCamera") << l.name;
+        // The ball on its way: the finish comes before the follow camera would take over.
+        Screen flight = player.Play("drag 0 270\nwait 0.2");
+        EXPECT_EQ(flight.camera(), "InitCamera") << l.name;
         EXPECT_EQ(flight.Text("RunLevelText"), l.levelLine) << l.name;
         EXPECT_EQ(flight.Text("RunHitsText"), l.hitsAtStart) << l.name << ": no hit counts before the finish";
 
@@ -61,7 +62,7 @@ TEST(InPlayTexts, AimingAndFlightShowTheModeTheLevelAndTheHitsInThePlayersLangua
 
 TEST(InPlayTexts, TheHitsCountLiveDuringTheFinishAndTheResultAgrees) {
     Player player;
-    player.Play("tap ButtonPlay\ndrag 0 600");
+    player.Play("tap ButtonPlay\ndrag 0 270");
     Screen finish = UntilTheFinish(player);
     EXPECT_FALSE(finish.CanvasOn("CanvasGameplay")) << "the pause button went with the follow camera";
     ASSERT_TRUE(finish.CanvasOn("CanvasRunInfo"));

@@ -24,7 +24,7 @@ TEST(Modes, EachModeButtonPicksItsModeAndPlaysItsWalls) {
         EXPECT_EQ(picked.Pref("gwk_gameType"), c.type) << c.button;
         // Only the standard mode has a level map.
         EXPECT_EQ(picked.Interactable("MapButton"), c.type == 1) << c.button;
-        Screen result = player.Play(string("tap ButtonPlay\n") + kFullPull);
+        Screen result = player.Play(string("tap ButtonPlay\n") + kWinningPull);
         ASSERT_TRUE(result.CanvasOn("CanvasSuccess")) << c.button;
         EXPECT_GE(result.Pref(c.levelKey), 1) << c.button;
         EXPECT_EQ(result.Pref("gwk_endlessPlayClicks"), c.type == 3 ? 1 : 0) << c.button;
@@ -40,10 +40,11 @@ TEST(Modes, TheEndlessSeriesCountsItsLevelsAndEndsOnTheWayBackToTheMenu) {
     SessionOptions options = PlayerOptions();
     options.seed = 1;
     Player player(options);
-    player.Play(string("tap ButtonTypeEndless\ntap ButtonPlay\n") + kFullPull);
+    // The series opens on level 4 with this seed, which a soft pull a little to the left wins.
+    player.Play("tap ButtonTypeEndless\ntap ButtonPlay\ndrag -37.5 270\nwait 10\n");
     Screen second = player.Play("tap ButtonClaimDefault\ntap ButtonNextLvlSuccess");
     EXPECT_EQ(second.Pref("gwk_endlessPlayClicks"), 2);
-    Screen menu = player.Play(string(kFullPull) + "tap ButtonClaimDefault\ntap ButtonMenuSuccess");
+    Screen menu = player.Play(string(kWinningPull) + "tap ButtonClaimDefault\ntap ButtonMenuSuccess");
     EXPECT_TRUE(menu.CanvasOn("Canvas"));
     EXPECT_EQ(menu.Pref("gwk_endlessPlayClicks"), 0);
     EXPECT_EQ(menu.Pref("gwk_gameType"), 3) << "the mode stays chosen";
@@ -55,7 +56,7 @@ TEST(Modes, TheDailyChallengeClosesAfterItsRunAndOpensTheNextDay) {
     today.dataDir = data.path();
     {
         Player player(today);
-        player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kFullPull);
+        player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kWinningPull);
         Screen menu = player.Play("tap ButtonMenuSuccess");
         EXPECT_EQ(menu.Pref("gwk_gameType"), 1) << "back to the standard mode";
         EXPECT_EQ(menu.Pref("gwk_lvlExtraUsedDate"), 20261223);

@@ -41,7 +41,7 @@ TEST(Pause, AStrokeOverThePauseDialogPullsNothing) {
     EXPECT_EQ(LevelStarts(player), 0);
 
     // The attempt is still whole: resumed, it is aimed and won as usual.
-    Screen won = player.Play(string("tap PauseNoButton\n") + kFullPull);
+    Screen won = player.Play(string("tap PauseNoButton\n") + kWinningPull);
     EXPECT_TRUE(won.CanvasOn("CanvasSuccess"));
     EXPECT_EQ(LevelStarts(player), 1);
 }
@@ -82,7 +82,7 @@ TEST(Pause, APauseDuringTheReleaseSwingHoldsTheLaunchAndAQuitDropsIt) {
 TEST(Pause, TimeSpentPausedIsNotFlight) {
     Player player;
     // Paused at once after the launch, while the pause button is still on screen.
-    Screen paused = player.Play("tap ButtonPlay\ndrag 0 600\ntap ButtonPause\nwait 12");
+    Screen paused = player.Play("tap ButtonPlay\ndrag 0 270\ntap ButtonPause\nwait 12");
     ASSERT_TRUE(paused.HasImage("PauseDialog"));
     EXPECT_FALSE(paused.CanvasOn("CanvasFail"));
     Screen result = player.Play("tap PauseNoButton\nwait 10");
@@ -99,9 +99,9 @@ TEST(Pause, LosingTheFocusPausesAnAttemptButNoMenu) {
     };
     const Case cases[] = {
         {"aiming", "tap ButtonPlay", true},
-        {"in flight", "tap ButtonPlay\ndrag 0 600\nwait 1", true},
+        {"in flight", "tap ButtonPlay\ndrag 0 270\nwait 0.2", true},
         {"on the main menu", "", false},
-        {"on the result screen", "tap ButtonPlay\ndrag 0 600\nwait 10", false},
+        {"on the result screen", "tap ButtonPlay\ndrag 0 270\nwait 10", false},
     };
     for (const Case& c : cases) {
         Player player;
@@ -118,7 +118,7 @@ TEST(Pause, LosingTheFocusPausesAnAttemptButNoMenu) {
     }
     // The paused flight resumes and finishes as if nothing had happened.
     Player player;
-    player.Play("tap ButtonPlay\ndrag 0 600\nwait 1");
+    player.Play("tap ButtonPlay\ndrag 0 270\nwait 0.2");
     player.game().scene().application().SetFocused(false);
     Screen won = player.Play("wait 5\ntap PauseNoButton\nwait 10");
     EXPECT_TRUE(won.CanvasOn("CanvasSuccess"));

@@ -10,8 +10,9 @@
 
 namespace sessions {
 
-// The pull of a full stroke down the screen on level 1, and the flight to the settled result.
-inline constexpr const char* kFullPull = "drag 0 600\nwait 10\n";
+// A pull that wins level 1 and lands the ball short of any wall, so that it rolls into the finish
+// of every one; then the flight to the settled result.
+inline constexpr const char* kWinningPull = "drag 0 270\nwait 10\n";
 // A stroke far to the side: the ball misses the wall and the run ends below its target.
 inline constexpr const char* kMissTheWall = "drag 200 300\nwait 10\n";
 // A stroke so hard and wide that the ball leaves the play area: the fail screen.

@@ -25,7 +25,7 @@ TEST(ResultScreenExits, ADailyChallengeAfterASkippedLevelStillLeadsBackToTheMenu
                            .Pref("gwk_currentCoins");
 
     // The counters count a coin a frame: a few more seconds let the daily pay catch up.
-    Screen daily = player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kFullPull + "wait 5\n");
+    Screen daily = player.Play(string("tap ButtonTypeDaily\ntap ButtonPlay\n") + kWinningPull + "wait 5\n");
     ASSERT_TRUE(daily.CanvasOn("CanvasSuccess"));
     EXPECT_EQ(daily.Pref("gwk_gameType"), 4);
     EXPECT_TRUE(daily.Interactable("ButtonMenuSuccess"));
@@ -55,7 +55,7 @@ TEST(ResultScreenExits, ClosingTheGameOnAResultScreenKeepsItsCoins) {
         int doubled = 0;
         {
             Player player(options);
-            Screen result = player.Play(string("tap ButtonPlay\n") + kFullPull);
+            Screen result = player.Play(string("tap ButtonPlay\n") + kWinningPull);
             ASSERT_TRUE(result.CanvasOn("CanvasSuccess")) << c.way;
             // "7x120": the run's multiplier and its coins.
             const string offer = result.Text("TextClaimDouble");

@@ -108,7 +108,7 @@ TEST(Rewards, WithoutAVideoReadyTheAskingDialogsStayAndNothingIsGranted) {
         EXPECT_FALSE(player.Play("tap WatchAdNoButton").HasImage("WatchAdDialog")) << ads;
 
         Screen result =
-            player.Play(string("tap ButtonPlay\n") + kFullPull + "tap ButtonClaimDouble\nframes 10");
+            player.Play(string("tap ButtonPlay\n") + kWinningPull + "tap ButtonClaimDouble\nframes 10");
         EXPECT_TRUE(result.Interactable("ButtonClaimDouble")) << ads;
         EXPECT_FALSE(result.HasButton("ButtonMenuSuccess")) << ads;
         const string coins = result.Text("TextClaimDefault");

@@ -9,7 +9,7 @@ namespace {
 
 using std::string;
 
-const string kPlayAndWin = string("tap ButtonPlay\n") + kFullPull;
+const string kPlayAndWin = string("tap ButtonPlay\n") + kWinningPull;
 
 TEST(RunFlows, TheFirstStartShowsTheMainMenuInTheSystemLanguage) {
     struct Case {
@@ -45,7 +45,7 @@ TEST(RunFlows, AWonRunIsClaimedAndTheNextLevelStartsWithTheCoinsStored) {
     EXPECT_TRUE(aiming.CanvasOn("CanvasGameplay"));
     EXPECT_FALSE(aiming.CanvasOn("Canvas"));
 
-    Screen result = player.Play(kFullPull);
+    Screen result = player.Play(kWinningPull);
     ASSERT_TRUE(result.CanvasOn("CanvasSuccess"));
     const string coins = result.Text("TextClaimDefault");
     ASSERT_FALSE(coins.empty());

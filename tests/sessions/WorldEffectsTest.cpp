@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "AimGuide.h"
 #include "engine/core/Resources.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
@@ -19,33 +18,40 @@ T& Component(Player& player, const std::string& name) {
     return *o->GetComponent<T>();
 }
 
-int MarksOnTheTrack(Player& player) {
+int MarksShown(Player& player) {
     int shown = 0;
     for (const engine::Transform* mark : player.game().scene().Find("AimGuide")->transform().children())
         shown += mark->gameObject().GetComponent<engine::MeshRenderer>()->enabled() ? 1 : 0;
     return shown;
 }
 
-TEST(WorldEffects, TheAimGuideLiesOnTheTrackWhileTheFingerIsDown) {
+TEST(WorldEffects, TheAimGuideAndThePowerBarShowTheShotWhileTheFingerIsDown) {
     Player player;
-    player.Play("tap ButtonPlay");
-    auto& guide = Component<Graniteworks::AimGuide>(player, "AimGuide");
-    EXPECT_FALSE(guide.shown());
-    player.Play("hold 0 300");
-    EXPECT_TRUE(guide.shown());
-    const int weak = MarksOnTheTrack(player);
-    EXPECT_GE(weak, 2) << "the track lies under the guide";
-    player.Play("hold 0 300");  // a second stroke from where the first stopped
-    EXPECT_GT(MarksOnTheTrack(player), weak) << "a stronger pull, a longer guide";
+    Screen aiming = player.Play("tap ButtonPlay\nwait 0.5");
+    EXPECT_TRUE(aiming.json()["guide"].is_null()) << "no drag, no guide";
+    EXPECT_FALSE(aiming.HasImage("AimPowerBar"));
+    Screen soft = player.Play("hold 0 300");
+    ASSERT_TRUE(soft.json()["guide"]["predicted"].is_number()) << soft.json()["guide"];
+    EXPECT_GE(MarksShown(player), 3);
+    EXPECT_TRUE(soft.HasImage("AimPowerBar"));
+    EXPECT_TRUE(soft.HasImage("AimPowerFill"));
+    // A second stroke from where the first stopped, and aside: harder, and the ball goes aside.
+    Screen strong = player.Play("hold -120 300");
+    EXPECT_GT(strong.json()["guide"]["force"].get<double>(), soft.json()["guide"]["force"].get<double>());
+    EXPECT_LT(strong.json()["guide"]["predicted"].get<double>(),
+              soft.json()["guide"]["predicted"].get<double>() - 1)
+        << "a drag to the left sends the ball to the right of the screen, towards -z";
+    EXPECT_TRUE(strong.json()["guide"]["tooStrongFrom"].is_number()) << "found while the finger was down";
     Screen launched = player.Play("lift\nwait 1");
-    EXPECT_FALSE(guide.shown());
-    EXPECT_EQ(MarksOnTheTrack(player), 0);
-    EXPECT_EQ(launched.camera(), "MainCamera");
+    EXPECT_TRUE(launched.json()["guide"].is_null());
+    EXPECT_EQ(MarksShown(player), 0);
+    EXPECT_FALSE(launched.HasImage("AimPowerBar"));
+    EXPECT_NE(launched.camera(), "InitCamera") << "the ball is on its way";
 }
 
 TEST(WorldEffects, EveryCountedBrickRaisesDustAndChipsOfItsOwnColour) {
     Player player;
-    Screen result = player.Play(std::string("tap ButtonPlay\n") + kFullPull);
+    Screen result = player.Play(std::string("tap ButtonPlay\n") + kWinningPull);
     ASSERT_TRUE(result.CanvasOn("CanvasSuccess"));
     const int hits = std::stoi(result.Text("TextSliderActual"));
     ASSERT_GT(hits, 0);

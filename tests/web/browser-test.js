@@ -141,8 +141,9 @@ async function main() {
     return look.inPoints(png, png.width / device.width);
   };
 
-  // The longest straight pull down that the screen has room for (a pull of 600 screen pixels
-  // wins level 1; a smaller screen pulls less).
+  // The longest straight pull down that the screen has room for, up to 600 screen pixels (a
+  // smaller screen pulls less); the run may end on the result screen or, too strong, on the fail
+  // screen: either shows the world.
   const longestStroke = async () => {
     for (let dy = 600; dy >= 150; dy -= 50) {
       const stroke = await ask(`stroke 0 ${dy}`);

@@ -86,12 +86,12 @@ bool ObjectBody::Rebuild(const Component* leaving) {
         return !triggers_.empty();
     }
 
-    BodyShape shape(std::move(parts));
+    auto shape = std::make_shared<BodyShape>(std::move(parts));
     if (body_) {
-        body_->setCollisionShape(&shape.shape());
+        body_->setCollisionShape(&shape->shape());
     } else {
         body_ = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape.shape()));
+            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape->shape()));
         body_->setUserPointer(&object_);
     }
     shape_ = std::move(shape);
@@ -279,6 +279,11 @@ std::optional<Sweep> ObjectBody::LastSweep() const {
     const btVector3 end = body_->getWorldTransform().getOrigin();
     if ((end - stepStart_).length2() <= body_->getCcdSquareMotionThreshold()) return std::nullopt;
     return Sweep{&object_, stepStart_, end, body_->getCcdSweptSphereRadius()};
+}
+
+btTransform ObjectBody::PoseAtNextStep() const {
+    if (!body_ || object_.transform().version() != syncedVersion_) return BodyPose(ObjectPose());
+    return body_->getWorldTransform();
 }
 
 btTransform ObjectBody::ObjectPose() const {

@@ -49,6 +49,15 @@ public:
     void Rejoin();
     // The dynamic body, or nothing for static colliders and kinematic bodies.
     btRigidBody* dynamicBody() const { return dynamic_ ? body_.get() : nullptr; }
+    // The body of any kind while it is in the world; nothing when it is out of it or has none.
+    btRigidBody* bodyInWorld() const { return inWorld_ ? body_.get() : nullptr; }
+    // The body's shape, for a copy of the body that keeps it as long as the copy lives.
+    std::shared_ptr<const BodyShape> shape() const { return shape_; }
+    // Where the body starts the next step: where the game put its object since the last step,
+    // else where it stands.
+    btTransform PoseAtNextStep() const;
+    // The body's pose for its object at `objectPose`.
+    btTransform BodyPoseFor(const btTransform& objectPose) const { return BodyPose(objectPose); }
     // The stretch the body covered in the last step if it moved fast enough to skip through a volume.
     std::optional<Sweep> LastSweep() const;
     const std::vector<std::unique_ptr<TriggerVolume>>& triggers() const { return triggers_; }
@@ -67,7 +76,8 @@ private:
     GameObject& object_;
     btDiscreteDynamicsWorld& world_;
     DebugLog& log_;
-    std::optional<BodyShape> shape_;
+    // Shared with the ghost flights that carry a copy of the body, which may outlive this shape.
+    std::shared_ptr<const BodyShape> shape_;
     // Kept across rebuilds, so that a dynamic body keeps its velocity through them.
     std::unique_ptr<btRigidBody> body_;
     bool waiting_ = false;

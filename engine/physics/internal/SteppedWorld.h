@@ -22,6 +22,14 @@ public:
         clearForces();
     }
 
+    // The bodies that move now: those the solver and the integration work on.
+    int AwakeBodies() const {
+        int awake = 0;
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            awake += m_nonStaticRigidBodies[i]->isActive();
+        return awake;
+    }
+
 protected:
     void updateActivationState(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)

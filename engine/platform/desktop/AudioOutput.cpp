@@ -15,11 +15,30 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr std::size_t kMaxVoices = 24;
+// A stopped sound fades out over this many samples (2 ms) rather than click.
+constexpr int kStopFade = 96;
 
 struct Voice {
     const std::vector<float>* samples;
-    std::size_t at;
+    double at;  // in samples of the clip, which a pitch other than 1 steps through faster or slower
     float volume;
+    float pitch;
+    std::uint64_t id;
+    int fading = 0;  // samples left of a stop's fade, when stopped
+
+    bool stopped() const { return fading < 0; }
+    bool done() const { return at + 1 >= static_cast<double>(samples->size()) || stopped(); }
+    // Between the clip's two samples either side of `at`.
+    float Next() {
+        const auto i = static_cast<std::size_t>(at);
+        const auto t = static_cast<float>(at - static_cast<double>(i));
+        const float s = (*samples)[i] + t * ((*samples)[i + 1] - (*samples)[i]);
+        at += pitch;
+        if (fading == 0) return s * volume;
+        const float fade = static_cast<float>(fading) / kStopFade;
+        fading = fading == 1 ? -1 : fading - 1;
+        return s * volume * fade;
+    }
 };
 
 }  // namespace
@@ -37,12 +56,12 @@ struct AudioOutput::Device {
         const int frames = bytes / static_cast<int>(sizeof(float)) / d.channels;
         std::fill(out, out + frames * d.channels, 0.0f);
         for (Voice& v : d.voices) {
-            for (int f = 0; f < frames && v.at < v.samples->size(); ++f, ++v.at) {
-                float s = (*v.samples)[v.at] * v.volume;
+            for (int f = 0; f < frames && !v.done(); ++f) {
+                const float s = v.Next();
                 for (int c = 0; c < d.channels; ++c) out[f * d.channels + c] += s;
             }
         }
-        std::erase_if(d.voices, [](const Voice& v) { return v.at >= v.samples->size(); });
+        std::erase_if(d.voices, [](const Voice& v) { return v.done(); });
         for (int i = 0; i < frames * d.channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
 };
@@ -76,17 +95,25 @@ bool AudioOutput::available() const {
     return device_->id != 0;
 }
 
-void AudioOutput::Play(const std::string& clip, float volume) {
+void AudioOutput::Play(const std::string& clip, float volume, float pitch, std::uint64_t id) {
     auto it = device_->clips.find(clip);
     if (it == device_->clips.end()) {
         if (device_->unknownReported.insert(clip).second)
             log_->LogError("AUDIO: no sound named '" + clip + "'");
         return;
     }
-    if (!available() || volume <= 0) return;
+    if (!available() || volume <= 0 || !(pitch > 0) || it->second.size() < 2) return;
     SDL_LockAudioDevice(device_->id);
     if (device_->voices.size() >= kMaxVoices) device_->voices.erase(device_->voices.begin());
-    device_->voices.push_back({&it->second, 0, std::min(volume, 1.0f)});
+    device_->voices.push_back({&it->second, 0, std::min(volume, 1.0f), pitch, id});
+    SDL_UnlockAudioDevice(device_->id);
+}
+
+void AudioOutput::Stop(std::uint64_t id) {
+    if (!available() || id == 0) return;
+    SDL_LockAudioDevice(device_->id);
+    for (Voice& v : device_->voices)
+        if (v.id == id && v.fading == 0) v.fading = kStopFade;
     SDL_UnlockAudioDevice(device_->id);
 }
 

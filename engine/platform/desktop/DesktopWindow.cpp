@@ -244,9 +244,13 @@ void DesktopWindow::Attach(Scene& scene) {
     }
     if (impl_->audio) impl_->audio->SetLog(scene.log());
     std::weak_ptr<AudioOutput> audio = impl_->audio;
-    scene.audio().SetSink([audio](const PlayedSound& sound) {
-        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
-    });
+    scene.audio().SetSink(
+        [audio](const PlayedSound& sound) {
+            if (auto out = audio.lock()) out->Play(sound.clip, sound.volume, sound.pitch, sound.id);
+        },
+        [audio](std::uint64_t id) {
+            if (auto out = audio.lock()) out->Stop(id);
+        });
 }
 
 bool DesktopWindow::PollInput(Scene& scene) {

@@ -90,6 +90,17 @@ std::vector<float> Brick(int rate) {
     return c.Levelled(0.7f);
 }
 
+// A knock of brick on brick, short enough that a crash of many is still heard as many. Its two
+// partials are a wood block's, not a harmonic pair, so that it clacks rather than rings; the game
+// plays it faster for small blows and slower for big ones.
+std::vector<float> Clack(int rate) {
+    Clip c(rate, 0.14f);
+    c.Noise(0, 0.03f, 0.9f, 0.3f, 0.8f, 110);
+    c.Tone(0, 0.14f, 820, 760, 0.9f, 38);
+    c.Tone(0, 0.09f, 2270, 2150, 0.35f, 60);
+    return c.Levelled(0.8f);
+}
+
 std::vector<float> Result(int rate) {
     Clip c(rate, 1.1f);
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};  // C, E, G, C
@@ -110,6 +121,7 @@ std::vector<float> Click(int rate) {
 SoundClips SynthesizeGameSounds(int sampleRate) {
     return {{"catapultLaunch", Launch(sampleRate)},
             {"bricksHit", Brick(sampleRate)},
+            {"brickClack", Clack(sampleRate)},
             {"result", Result(sampleRate)},
             {"buttonClick", Click(sampleRate)}};
 }

@@ -4,6 +4,7 @@
 // scene's audio sources use:
 //   catapultLaunch  the catapult's swing and the ball's whoosh
 //   bricksHit       bricks knocked out of place
+//   brickClack      one brick knocking on another, or the ball on a brick
 //   result          the result screen's fanfare
 //   buttonClick     a button
 #include <map>

@@ -9,7 +9,7 @@
 EM_JS(int, wb_audio_open, (int rate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    const audio = {context: new Context({sampleRate: rate}), clips: {}, voices: 0, paused: false};
+    const audio = {context: new Context({sampleRate: rate}), clips: {}, voices: 0, paused: false, playing: new Map()};
     Module.wbAudio = audio;
     const unlock = () => {
         if (!audio.paused) audio.context.resume();
@@ -26,17 +26,30 @@ EM_JS(void, wb_audio_clip, (const char* name, const float* samples, int count, i
     audio.clips[UTF8ToString(name)] = buffer;
 });
 
-EM_JS(void, wb_audio_play, (const char* name, float volume, int maxVoices), {
+EM_JS(void, wb_audio_play, (const char* name, float volume, float pitch, int maxVoices, double id), {
     const audio = Module.wbAudio;
     if (audio.context.state !== "running" || audio.voices >= maxVoices) return;
     const source = audio.context.createBufferSource();
     source.buffer = audio.clips[UTF8ToString(name)];
+    source.playbackRate.value = pitch;
     const gain = audio.context.createGain();
     gain.gain.value = volume;
     source.connect(gain).connect(audio.context.destination);
     ++audio.voices;
-    source.onended = () => --audio.voices;
+    audio.playing.set(id, {source, gain});
+    source.onended = () => {
+        --audio.voices;
+        audio.playing.delete(id);
+    };
     source.start();
+});
+
+EM_JS(void, wb_audio_stop, (double id), {
+    const voice = Module.wbAudio.playing.get(id);
+    if (!voice) return;
+    const now = Module.wbAudio.context.currentTime;
+    voice.gain.gain.setTargetAtTime(0, now, 0.002);
+    voice.source.stop(now + 0.01);
 });
 
 EM_JS(void, wb_audio_pause, (int paused), {
@@ -67,13 +80,17 @@ WebAudio::WebAudio(DebugLog& log) : log_(&log) {
     }
 }
 
-void WebAudio::Play(const std::string& clip, float volume) {
+void WebAudio::Play(const std::string& clip, float volume, float pitch, std::uint64_t id) {
     if (!available_) return;
     if (!clips_.contains(clip)) {
         if (unknownReported_.insert(clip).second) log_->LogError("AUDIO: no sound named '" + clip + "'");
         return;
     }
-    wb_audio_play(clip.c_str(), volume, kMaxVoices);
+    wb_audio_play(clip.c_str(), volume, pitch, kMaxVoices, static_cast<double>(id));
+}
+
+void WebAudio::Stop(std::uint64_t id) {
+    if (available_) wb_audio_stop(static_cast<double>(id));
 }
 
 void WebAudio::SetPaused(bool paused) {

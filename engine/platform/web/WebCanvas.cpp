@@ -234,9 +234,13 @@ void WebCanvas::Attach(Scene& scene) {
         w.screenScale = static_cast<float>(width) / static_cast<float>(w.LandscapeWidth());
     });
     std::weak_ptr<WebAudio> audio = impl_->audio;
-    scene.audio().SetSink([audio](const PlayedSound& sound) {
-        if (auto out = audio.lock()) out->Play(sound.clip, sound.volume);
-    });
+    scene.audio().SetSink(
+        [audio](const PlayedSound& sound) {
+            if (auto out = audio.lock()) out->Play(sound.clip, sound.volume, sound.pitch, sound.id);
+        },
+        [audio](std::uint64_t id) {
+            if (auto out = audio.lock()) out->Stop(id);
+        });
 }
 
 void WebCanvas::SetOverlays(OverlayStack* overlays) {
