@@ -170,6 +170,7 @@ async function main() {
 
   // One level played at the page's size, with the world checked in every view a player sees.
   const playALevel = async (size) => {
+    await putAwayOverlays();
     await tap("ButtonPlay");
     const aiming = await showsCanvas("CanvasGameplay");
     await sleep(300);
