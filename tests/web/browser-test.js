@@ -170,9 +170,18 @@ async function main() {
 
   // One level played at the page's size, with the world checked in every view a player sees.
   const playALevel = async (size) => {
-    await putAwayOverlays();
-    await tap("ButtonPlay");
-    const aiming = await showsCanvas("CanvasGameplay");
+    // The review prompt may still come up over the menu a moment after the last run was left; a
+    // tap it takes starts nothing, so the play button is tapped again once it is put away.
+    let aiming = false;
+    for (let tries = 0; !aiming && tries < 4; ++tries) {
+      await putAwayOverlays();
+      await tap("ButtonPlay");
+      aiming = await until("the aiming view", async () => {
+        const s = await show();
+        return s.canvases.includes("CanvasGameplay") && s;
+      }, 15).catch(() => false);
+    }
+    assert.ok(aiming, "the play button starts a run");
     await sleep(300);
     const stroke = await longestStroke();
     const half = await drag(stroke, 0, 0.5);
