@@ -10,19 +10,21 @@ namespace Graniteworks {
 
 namespace {
 const char* kWho = "FinishZoneFit";
-}
+constexpr float kSameSpot = 1e-3f;
+}  // namespace
 
 void FinishZoneFit::Start() {
     zone_ = engine::RequireComponent<engine::BoxCollider>(scene(), &gameObject(), "BoxCollider", kWho);
+    levels_ = engine::RequireWithTag<BrickManager>(scene(), "Internal", "BrickManager", kWho);
 }
 
 void FinishZoneFit::Update() {
-    auto* levels = engine::RequireWithTag<BrickManager>(scene(), "Internal", "BrickManager", kWho);
-    if (!zone_ || !levels) return;
-    const engine::GameObject* wall = scene().Find(levels->CurrentWallName());
-    // A wall is moved to the playing spot by every set-up, so its height there is measured afresh.
-    const float y = wall ? wall->transform().position().y : 0;
-    if (wall != fitted_ || y != fittedY_ || !fitted_) Fit(wall);
+    if (!zone_ || !levels_) return;
+    // Every wall but the one in play is parked far away, so while the fitted wall still stands at
+    // the playing spot nothing changed, and the stored level need not be read again.
+    if (fitted_ && engine::Vector3::Distance(fitted_->transform().position(), levels_->stg1) < kSameSpot)
+        return;
+    Fit(scene().Find(levels_->CurrentWallName()));
 }
 
 float FinishZoneFit::TopAbove(const engine::GameObject& wall, float base) {
@@ -34,7 +36,6 @@ float FinishZoneFit::TopAbove(const engine::GameObject& wall, float base) {
 
 void FinishZoneFit::Fit(const engine::GameObject* wall) {
     fitted_ = wall;
-    fittedY_ = wall ? wall->transform().position().y : 0;
     float height = wall ? TopAbove(*wall, transform().position().y) : 0;
     if (height <= 0) height = emptyHeight;
     engine::Vector3 size = zone_->size();

@@ -2,7 +2,8 @@
 // Fits the finish zone's trigger to the wall in play: from the track up to the top of its highest
 // brick, so that a ball that would touch the wall enters it and one that sails over the wall does
 // not, and flies on off the track as a shot too strong. Its object stands on the track surface;
-// the trigger is the object's BoxCollider. The wall is looked at again only when it changes.
+// the trigger is the object's BoxCollider. The wall is looked for again only once the fitted one has left the
+// playing spot.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class GameObject;
 }  // namespace engine
 
 namespace Graniteworks {
+
+class BrickManager;
 
 class FinishZoneFit : public engine::Component {
 public:
@@ -26,8 +29,8 @@ public:
 private:
     void Fit(const engine::GameObject* wall);
     engine::BoxCollider* zone_ = nullptr;
+    const BrickManager* levels_ = nullptr;
     const engine::GameObject* fitted_ = nullptr;
-    float fittedY_ = 0;
 };
 
 }  // namespace Graniteworks
